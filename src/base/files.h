@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+
+// Every failure throws an Error that names the path and the cause. A path that holds a NUL names no file.
+
+namespace parlour {
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+
+std::string ReadFile(const std::string& path, size_t maxSize = std::numeric_limits<int>::max());
+void ReadFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take);
+
+// The writers expect the file's folder to exist.
+void WriteFile(const std::string& path, std::string_view bytes);
+void AppendToFile(const std::string& path, std::string_view bytes);
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+/// A file that appears whole or not at all: it is written beside its path, and Commit syncs it and moves it there.
+/// Without a Commit, whatever the path held stays.
+class AtomicFile {
+ public:
+  explicit AtomicFile(std::string path);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  void Write(std::string_view bytes);
+  void Commit();
+
+ private:
+  std::string _path;
+  std::string _draftPath;
+  int _descriptor = -1;
+  bool _draftExists = false;
+};
+
+void CreateFolder(const std::string& path);
+void CreateParentFolder(const std::string& path);
+/// A missing file is no error.
+void RemoveFile(const std::string& path);
+
+/// Whether the path, appended to a folder, stays inside it: not empty, not absolute, no ".." segment and no NUL.
+bool IsSafeRelativePath(std::string_view path);
+
+}  // namespace parlour

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "platform/meta/collections.h"
+#include "platform/meta/compounds.h"
+#include "platform/meta/function.h"
+
+// The thin typed layer under TypeBuilder: it turns pointers to functions and fields into Methods.
+
+namespace parlour::detail {
+
+/// `T` is void for a class-wide member.
+template <class T>
+decltype(auto) SelfAs(void* self) {
+  if constexpr (CompoundType<T>) {
+    return Convert<T>::From(*static_cast<Compound*>(self));
+  } else {
+    return static_cast<T&>(*static_cast<Object*>(self));
+  }
+}
+
+template <class T>
+Object* OwnerOf(void* self) {
+  return ObjectType<T> ? static_cast<Object*>(self) : nullptr;
+}
+
+template <class R>
+void AddResults(R&& result, Object* owner, ResultSink& results) {
+  using Bare = std::remove_cvref_t<R>;
+  if constexpr (std::same_as<R, Results>) {
+    for (Value& each : result) results.Add(std::move(each));
+  } else if constexpr (kResultTypes<Bare>.size() > 1) {
+    std::apply([&](auto&... each) { (results.Add(Box(each)), ...); }, result);
+  } else if constexpr (std::same_as<R, Bare&> && requires { typename ConvertOf<R>::Live; }) {
+    results.Add(Value(Ref<Object>(new typename ConvertOf<R>::Live(result, owner))));
+  } else {
+    results.Add(Box(std::forward<R>(result)));
+  }
+}
+
+template <class Parameter>
+inline constexpr bool kIsRest = std::same_as<Parameter, std::span<const Value>>;
+
+template <class Parameter>
+decltype(auto) Argument(std::span<Value> arguments, size_t index) {
+  if constexpr (kIsRest<Parameter>) {
+    return Parameter(arguments);
+  } else {
+    return ConvertOf<Parameter>::Unbox(arguments[index]);
+  }
+}
+
+template <class T, class Pointer, class R, class Indices, class... Parameters>
+struct FunctionInvoker;
+
+template <class T, class Pointer, class R, size_t... i, class... Parameters>
+struct FunctionInvoker<T, Pointer, R, std::index_sequence<i...>, Parameters...> {
+  static R Call(Pointer target, [[maybe_unused]] void* self, [[maybe_unused]] std::span<Value> arguments) {
+    if constexpr (std::is_void_v<T>) {
+      return target(Argument<Parameters>(arguments, i)...);
+    } else if constexpr (std::is_member_pointer_v<Pointer>) {
+      return (SelfAs<T>(self).*target)(Argument<Parameters>(arguments, i)...);
+    } else {
+      return target(SelfAs<T>(self), Argument<Parameters>(arguments, i)...);
+    }
+  }
+
+  static void Invoke(const Method& method, void* self, std::span<Value> arguments, ResultSink& results) {
+    if constexpr (std::is_void_v<R>) {
+      Call(method.Target<Pointer>(), self, arguments);
+    } else {
+      AddResults(Call(method.Target<Pointer>(), self, arguments), OwnerOf<T>(self), results);
+    }
+  }
+};
+
+template <class T, class Pointer, class Content>
+struct FieldInvoker {
+  static Content& Slot(const Method& method, [[maybe_unused]] void* self) {
+    if constexpr (std::is_void_v<T>) {
+      return *method.Target<Pointer>();
+    } else {
+      return SelfAs<T>(self).*method.Target<Pointer>();
+    }
+  }
+
+  static void Get(const Method& method, void* self, std::span<Value>, ResultSink& results) {
+    AddResults(Slot(method, self), OwnerOf<T>(self), results);
+  }
+
+  static void Set(const Method& method, void* self, std::span<Value> arguments, ResultSink&) {
+    Slot(method, self) = ConvertOf<Content>::Unbox(arguments[0]);
+  }
+};
+
+/// A Method in the making. Unlike a Method it costs no code to construct or destroy.
+struct Binding {
+  Method::Invoker invoke = nullptr;
+  const Signature* signature = nullptr;
+  decltype(Method::target) target{};
+  bool isStatic = false;
+  bool isVariadic = false;
+};
+
+template <class T, class Pointer>
+Binding Bind(Method::Invoker invoke, const Signature& signature, Pointer pointer) {
+  Binding binding{invoke, &signature, {}, std::is_void_v<T>};
+  static_assert(sizeof pointer <= sizeof binding.target);
+  std::memcpy(binding.target.data(), &pointer, sizeof pointer);
+  return binding;
+}
+
+template <class T, class R, class... Parameters, class Pointer>
+Binding BindFunction(Pointer pointer) {
+  using Invoker = FunctionInvoker<T, Pointer, R, std::index_sequence_for<Parameters...>, Parameters...>;
+  if constexpr ((kIsRest<Parameters> || ...)) {
+    static_assert(sizeof...(Parameters) == 1, "a span of values must be the only parameter");
+    Binding binding = Bind<T>(&Invoker::Invoke, kSignature<R>, pointer);
+    binding.isVariadic = true;
+    return binding;
+  } else {
+    return Bind<T>(&Invoker::Invoke, kSignature<R, Parameters...>, pointer);
+  }
+}
+
+template <class T, class R, class Class, class... Parameters>
+Binding BindMethod(R (Class::*method)(Parameters...)) {
+  return BindFunction<T, R, Parameters...>(method);
+}
+
+template <class T, class R, class Class, class... Parameters>
+Binding BindMethod(R (Class::*method)(Parameters...) const) {
+  return BindFunction<T, R, Parameters...>(method);
+}
+
+template <class T, class R, class Class, class... Parameters>
+Binding BindMethod(R (*function)(Class&, Parameters...)) {
+  return BindFunction<T, R, Parameters...>(function);
+}
+
+template <class R, class... Parameters>
+Binding BindStatic(R (*function)(Parameters...)) {
+  return BindFunction<void, R, Parameters...>(function);
+}
+
+template <class T, class Content, class Pointer>
+std::pair<Binding, Binding> BindField(Pointer pointer) {
+  using Invoker = FieldInvoker<T, Pointer, Content>;
+  Binding set;
+  if constexpr (!std::is_const_v<Content>) set = Bind<T>(&Invoker::Set, kSignature<void, Content>, pointer);
+  return {Bind<T>(&Invoker::Get, kSignature<Content>, pointer), set};
+}
+
+/// A lambda without captures becomes a plain pointer, so that all those of one signature share an invoker.
+template <class F>
+auto AsPointer(F function) {
+  if constexpr (std::is_class_v<F>) {
+    return +function;
+  } else {
+    return function;
+  }
+}
+
+}  // namespace parlour::detail

@@ -1,0 +1,100 @@
+#include "platform/meta/type_info.h"
+
+#include <algorithm>
+
+#include "base/error.h"
+
+namespace parlour {
+namespace {
+
+struct FirstResult final : ResultSink {
+  void Add(Value&& result) override {
+    if (!std::exchange(taken, true)) value = std::move(result);
+  }
+  Value value;
+  bool taken = false;
+};
+
+template <class Member>
+const Member* FindNamed(const TypeInfo* type, std::vector<Member> Members::*list, std::string_view name) {
+  for (; type; type = type->Base()) {
+    const auto& members = type->Own().*list;
+    if (const auto found = std::ranges::find(members, name, &Member::name); found != members.end()) return &*found;
+  }
+  return nullptr;
+}
+
+const Value& ArgumentOf(const Method& method, std::span<const Value> arguments, size_t parameter) {
+  static const Value none;
+  const Value& given = parameter < arguments.size() ? arguments[parameter] : none;
+  const Value* fallback = method.DefaultOf(parameter);
+  return given.IsNone() && fallback ? *fallback : given;
+}
+
+}  // namespace
+
+const Value* Method::DefaultOf(size_t parameter) const {
+  const size_t first = signature.parameters.size() - defaults.size();
+  return parameter >= first ? &defaults[parameter - first] : nullptr;
+}
+
+int Method::FitOf(std::span<const Value> arguments) const {
+  if (isVariadic) return 0;
+  if (arguments.size() > signature.parameters.size()) return kNoFit;
+  // An overload that takes exactly the arguments given is better than one that fills some in.
+  int total = static_cast<int>(signature.parameters.size() - arguments.size());
+  for (size_t i = 0; i < signature.parameters.size(); ++i) {
+    const int fit = parlour::FitOf(ArgumentOf(*this, arguments, i), *signature.parameters[i]);
+    if (fit == kNoFit) return kNoFit;
+    total += fit;
+  }
+  return total;
+}
+
+Value Method::Call(void* self, std::span<const Value> arguments) const {
+  std::vector<Value> coerced;
+  if (isVariadic) coerced.assign(arguments.begin(), arguments.end());
+  for (size_t i = 0; i < signature.parameters.size(); ++i) {
+    Coerce(coerced.emplace_back(ArgumentOf(*this, arguments, i)), *signature.parameters[i]);
+  }
+  FirstResult result;
+  invoke(*this, self, coerced, result);
+  return std::move(result.value);
+}
+
+std::string_view TypeInfo::Namespace() const {
+  const size_t dot = _name.rfind('.');
+  return _name.substr(0, dot == _name.npos ? 0 : dot);
+}
+
+const Field* TypeInfo::FindField(std::string_view name) const { return FindNamed(this, &Members::fields, name); }
+
+const MethodGroup* TypeInfo::FindMethod(std::string_view name) const {
+  return FindNamed(this, &Members::methods, name);
+}
+
+const MethodGroup* TypeInfo::FindOperator(Operator which) const {
+  const MethodGroup& group = Own().operators[static_cast<size_t>(which)];
+  if (!group.overloads.empty()) return &group;
+  return _base ? _base->FindOperator(which) : nullptr;
+}
+
+const int64_t* TypeInfo::FindConstant(std::string_view name) const {
+  const Constant* constant = FindNamed(this, &Members::constants, name);
+  return constant ? &constant->value : nullptr;
+}
+
+std::vector<const Field*> TypeInfo::SavedFields() const {
+  auto fields = _base ? _base->SavedFields() : std::vector<const Field*>();
+  for (const Field& field : Own().fields) {
+    if (field.access & kSaved) fields.push_back(&field);
+  }
+  return fields;
+}
+
+Ref<Object> TypeInfo::Create() const {
+  if (!Own().create) throw Error("{} cannot be created", _name);
+  return Own().create();
+}
+
+}  // namespace parlour

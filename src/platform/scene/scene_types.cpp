@@ -1,0 +1,13 @@
+#include "platform/scene/scene_types.h"
+
+#include "platform/scene/layers.h"
+#include "platform/scene/script_component.h"
+
+namespace parlour {
+
+TypeList SceneTypes() {
+  return kTypeList<SceneObject, Component, Transform, RectTransform, Behaviour, ScriptComponent, GameTime, Layers,
+                   Resumable, AsyncOperation, Coroutine>;
+}
+
+}  // namespace parlour

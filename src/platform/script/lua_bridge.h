@@ -1,0 +1,121 @@
+#pragma once
+
+#include <deque>
+#include <lua.hpp>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/meta/describe.h"
+#include "platform/script/lua_call_site.h"
+
+namespace parlour {
+
+class LuaReference;
+
+/// Owns a Lua state and moves values in and out of it. Private to this folder; main thread only.
+/// The members that take a lua_State may raise Lua errors: they belong inside Protect or a function that Lua called.
+class LuaBridge : public std::enable_shared_from_this<LuaBridge> {
+ public:
+  LuaBridge();
+  ~LuaBridge();
+  LuaBridge(const LuaBridge&) = delete;
+  LuaBridge& operator=(const LuaBridge&) = delete;
+
+  /// Runs `work` on an empty stack frame. A Lua error in it is thrown as a ScriptError.
+  template <class Work>
+  void Protect(Work work) {
+    RunProtected([](void* context, lua_State* lua) { (*static_cast<Work*>(context))(lua); }, &work);
+  }
+
+  /// Calls the function on top of the stack, which it pops, and returns the first result.
+  Value Call(lua_State* lua, std::span<const Value> arguments);
+  /// Calls one of the functions that prelude.lua returns.
+  template <class... Args>
+  Value CallPrelude(const char* name, Args&&... arguments) {
+    Value result;
+    Protect([&](lua_State* lua) {
+      PushPrelude(lua, name);
+      result = Call(lua, std::array<Value, sizeof...(Args)>{Box(std::forward<Args>(arguments))...});
+    });
+    return result;
+  }
+
+  void Push(lua_State* lua, const Value& value);
+  /// A table comes as a Table, even one that is a vector.
+  Value Read(lua_State* lua, int index);
+  /// Coerced to the type.
+  Value Read(lua_State* lua, int index, const ValueType& type);
+  /// As Read, but a vector or the like that the host made comes as a Compound.
+  Value Inspect(lua_State* lua, int index);
+  /// Null when the value is not an object of the host.
+  static Anchor* AnchorAt(lua_State* lua, int index);
+
+  /// Destroys every reference to a script's value. Scripts that are still running can finish.
+  void Close();
+  /// For LuaReference: its value may now be collected.
+  void Forget(const LuaReference& reference);
+  size_t ReferenceCount() const { return _references.size(); }
+
+ private:
+  struct ClassRefs {
+    int table;
+    int metatable;
+  };
+
+  void RunProtected(void (*work)(void*, lua_State*), void* context);
+  void RunPrelude(lua_State* lua);
+  void PushPrelude(lua_State* lua, const char* name) const;
+
+  void PushInteger(lua_State* lua, const char* maker, uint64_t bits) const;
+  void PushCompound(lua_State* lua, const Compound& compound);
+  void PushObject(lua_State* lua, Object& object);
+  void PushPlainTable(lua_State* lua, const PlainTable& table);
+  void PushUserdata(lua_State* lua, Object& object);
+  void PushCallSite(lua_State* lua, const TypeInfo& type, std::string_view name, std::span<const Method> overloads);
+  const ClassRefs& ClassOf(lua_State* lua, const TypeInfo& type);
+
+  Value ReadForeign(lua_State* lua, int index);
+  Value ReadReference(lua_State* lua, int index);
+
+  // The host's side of prelude.lua.
+  int ResolveMember(lua_State* lua);
+  int ResolveOperator(lua_State* lua);
+  int RefreshClass(lua_State* lua);
+  int ToText(lua_State* lua);
+  int CaptureTrace(lua_State* lua);
+  template <int (LuaBridge::*function)(lua_State*)>
+  void PushMethod(lua_State* lua);
+
+  lua_State* _lua;
+  bool _closed = false;
+  std::string _trace;
+
+  // Places in the Lua registry.
+  int _prelude = LUA_NOREF;
+  int _userdata = LUA_NOREF;
+  int _runWork = LUA_NOREF;
+  int _captureTrace = LUA_NOREF;
+
+  std::unordered_map<const TypeInfo*, ClassRefs> _classes;
+  std::unordered_map<const void*, const TypeInfo*> _typeOfClassTable;
+  std::unordered_map<const void*, const TypeInfo*> _typeOfCompoundMetatable;
+  std::deque<LuaCallSite> _callSites;
+  std::map<std::pair<int, const void*>, LuaReference*> _references;
+};
+
+/// The body of a function that Lua calls: turns what `work` throws into a Lua error at the caller's line.
+template <class Work>
+int RaisingInLua(lua_State* lua, Work work) {
+  try {
+    return work();
+  } catch (const std::exception& error) {
+    lua_settop(lua, 0);
+    luaL_where(lua, 1);
+    lua_pushstring(lua, error.what());
+  }
+  lua_concat(lua, 2);
+  return lua_error(lua);
+}
+
+}  // namespace parlour

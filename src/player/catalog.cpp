@@ -1,0 +1,18 @@
+#include "player/catalog.h"
+
+#include "platform/assets/asset_types.h"
+#include "platform/device/device_types.h"
+#include "platform/scene/scene_types.h"
+#include "platform/script/script_types.h"
+
+namespace parlour {
+
+void FillCatalog() {
+  TypeCatalog::Add(MetaTypes());
+  TypeCatalog::Add(SceneTypes());
+  TypeCatalog::Add(AssetTypes());
+  TypeCatalog::Add(DeviceTypes());
+  TypeCatalog::Add(ScriptTypes());
+}
+
+}  // namespace parlour
