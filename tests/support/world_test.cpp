@@ -4,13 +4,10 @@
 
 #include "platform/script/script_client.h"
 #include "player/catalog.h"
+#include "support/test_app.h"
 
 namespace parlour {
 namespace {
-
-constexpr std::string_view kChecks =
-#include "checks.lua.inc"
-    ;
 
 class TestClient final : public ScriptClient {
   void OpenLibs() override {
@@ -18,7 +15,7 @@ class TestClient final : public ScriptClient {
     State()->OpenModule(NativeModule::Cjson);
     State()->OpenModule(NativeModule::CjsonSafe);
   }
-  void StartMain() override { State()->RunText(kChecks, "checks"); }
+  void StartMain() override { State()->RunText(LuaChecks(), "checks"); }
 };
 
 }  // namespace

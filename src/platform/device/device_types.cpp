@@ -1,9 +1,12 @@
 #include "platform/device/device_types.h"
 
+#include "platform/device/application.h"
+#include "platform/device/device_info.h"
+#include "platform/device/preferences.h"
 #include "platform/device/screen.h"
 
 namespace parlour {
 
-TypeList DeviceTypes() { return kTypeList<Screen>; }
+TypeList DeviceTypes() { return kTypeList<Application, LogType, Preferences, DeviceInfo, BatteryStatus, Screen>; }
 
 }  // namespace parlour

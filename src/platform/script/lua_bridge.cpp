@@ -162,6 +162,8 @@ void LuaBridge::RunProtected(void (*run)(void*, lua_State*), void* context) {
   nextWork = nullptr;
   const std::string text(status != 0 ? TextAt(_lua, -1) : "");
   lua_settop(_lua, top);
+  // The error of a script routine brings the stack of its own thread.
+  if (text.find("\nstack traceback:") != text.npos) _trace.clear();
   if (status != 0) throw ScriptError(text, std::exchange(_trace, {}));
   if (work.error) std::rethrow_exception(work.error);
 }

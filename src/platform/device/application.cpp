@@ -1,0 +1,44 @@
+#include "platform/device/application.h"
+
+#include "platform/device/build_settings.h"
+#include "platform/meta/event.h"
+#include "platform/scene/world.h"
+
+namespace parlour {
+namespace {
+
+std::string applicationFolder;
+std::string persistentDataFolder;
+
+/// The log's main-thread event as scripts have it: (message, stack trace, type).
+EventBase& LogEvent() {
+  static const auto event = New<Event<std::string_view, std::string_view, LogType>>();
+  static const Connection connection = Log::OnMainThread().Connect(
+      [](const LogMessage& message) { event->Invoke(message.text, message.trace, message.type); });
+  return *event;
+}
+
+}  // namespace
+
+void Application::Describe(TypeBuilder<Application>& type) {
+  type.StaticProperty("dataPath", &DataPath)
+      .StaticProperty("packagedDataPath", &PackagedDataPath)
+      .StaticProperty("persistentDataPath", &PersistentDataPath)
+      .StaticProperty("platform", &Platform)
+      .StaticProperty("hasFocus", [] { return World::Current().HasFocus(); })
+      .StaticProperty("sceneName", [] { return World::Current().SceneName(); })
+      .StaticProperty("onLog", &LogEvent)
+      .Static("ReloadScene", [] { World::Current().ReloadScene(); })
+      .Static("Quit", [] { World::Current().RequestQuit(); });
+}
+
+void Application::SetFolders(std::string application, std::string persistentData) {
+  applicationFolder = std::move(application);
+  persistentDataFolder = std::move(persistentData);
+}
+
+const std::string& Application::DataPath() { return applicationFolder; }
+const std::string& Application::PersistentDataPath() { return persistentDataFolder; }
+std::string Application::Platform() { return BuildSettings::Get("platform", "Android"); }
+
+}  // namespace parlour

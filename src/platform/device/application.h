@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/log.h"
+#include "platform/meta/describe.h"
+
+namespace parlour {
+
+PARLOUR_ENUM(LogType, "Engine.LogType", {"Error", Error}, {"Assert", Assert}, {"Warning", Warning}, {"Log", Log},
+             {"Exception", Exception});
+
+/// The running app: its folders, which any thread may ask for, and its life.
+class Application {
+  PARLOUR_STATIC_CLASS(Application, "Engine.Application");
+
+  /// Absolute paths without a final "/". Set before the first frame.
+  static void SetFolders(std::string application, std::string persistentData);
+  /// The application folder, which is only read.
+  static const std::string& DataPath();
+  /// The folder of the files packaged with the app as they are.
+  static std::string PackagedDataPath() { return DataPath() + "/assets"; }
+  static const std::string& PersistentDataPath();
+
+  /// The build setting "platform"; "Android" without it.
+  static std::string Platform();
+};
+
+}  // namespace parlour

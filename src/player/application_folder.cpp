@@ -1,0 +1,59 @@
+#include "player/application_folder.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "platform/assets/resources.h"
+#include "platform/device/application.h"
+#include "platform/device/build_settings.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/world.h"
+#include "player/catalog.h"
+
+namespace parlour {
+namespace {
+
+constexpr const char* kStartScene = "start";
+
+}  // namespace
+
+ApplicationFolder::ApplicationFolder(const Options& options) {
+  if (!FolderExists(options.applicationFolder))
+    throw Error("there is no application folder {}", options.applicationFolder);
+  CreateFolder(options.dataFolder);
+  if (access(options.dataFolder.c_str(), R_OK | W_OK | X_OK) != 0)
+    throw Error("cannot write in {}", options.dataFolder);
+  Application::SetFolders(std::filesystem::canonical(options.applicationFolder),
+                          std::filesystem::canonical(options.dataFolder));
+
+  const std::string settingsPath = Application::DataPath() + "/settings.json";
+  const std::string settings = ReadFile(settingsPath);
+  AtPlace(settingsPath, [&] { BuildSettings::Read(settings); });
+  for (const auto& [key, value] : options.settings) BuildSettings::Set(key, value);
+  FillCatalog();
+  ApplyContentSettings();
+
+  const std::string resourcesPath = Application::DataPath() + "/resources.bundle";
+  std::string resources = ReadFile(resourcesPath, BundleArchive::kMaxSize);
+  AtPlace(resourcesPath, [&] {
+    _startScene = AssetBundle::Open(BundleArchive(std::move(resources)))->LoadAsset<SceneObject>(kStartScene);
+    if (!_startScene) throw Error("there is no scene \"{}\"", kStartScene);
+  });
+}
+
+ApplicationFolder::~ApplicationFolder() { BuildSettings::Clear(); }
+
+void ApplicationFolder::LoadStartScene() {
+  World::Current().LoadScene(kStartScene, [scene = _startScene] { scene->InstantiateAsScene(); });
+}
+
+void ApplyContentSettings() {
+  AtPlace("layers", [] {
+    for (int layer = 0; std::string & name : BuildSettings::GetList("layers"))
+      Layers::SetName(layer++, std::move(name));
+  });
+}
+
+}  // namespace parlour

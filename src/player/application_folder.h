@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+#include "player/options.h"
+
+namespace parlour {
+
+/// Opens the two folders of the options, and throws when one is unusable. The application folder holds
+///   settings.json      the build settings;
+///   resources.bundle   the built-in resources, among them the start scene "start";
+///   assets/            files packaged as they are, such as script bundles.
+class ApplicationFolder {
+ public:
+  explicit ApplicationFolder(const Options& options);
+  ~ApplicationFolder();
+
+  void LoadStartScene();
+
+ private:
+  Ref<SceneObject> _startScene;
+};
+
+/// Applies the build settings that content relies on: the names of the layers.
+void ApplyContentSettings();
+
+}  // namespace parlour

@@ -1,0 +1,42 @@
+#include "player/player.h"
+
+#include <thread>
+
+#include "platform/assets/asset_bundle.h"
+#include "platform/device/application.h"
+#include "platform/device/build_settings.h"
+
+namespace parlour {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+}  // namespace
+
+Player::Player(const Options& options)
+    : _options(options),
+      _world(_clock, options.fixedStep),
+      _folder(options),
+      _preferences(Application::PersistentDataPath() + "/preferences.json"),
+      _window(BuildSettings::Get("productName", "Parlour"), options.width, options.height, options.headless) {}
+
+Player::~Player() {
+  _world.Quit();
+  for (const Ref<AssetBundle>& bundle : AssetBundle::AllOpen()) bundle->Unload(true);
+  Object::Collect();
+}
+
+void Player::Run(const std::atomic<bool>& interrupted) {
+  _folder.LoadStartScene();
+  double due = _clock.Seconds();
+  while (!interrupted && !_world.QuitRequested() && GameTime::Frame() != _options.frames) {
+    if (!_options.fixedStep) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(due - _clock.Seconds()));
+      // A late frame moves the schedule, so that the next ones do not rush to catch up.
+      due = std::max(due + kFrameSeconds, _clock.Seconds());
+    }
+    _world.Step();
+  }
+}
+
+}  // namespace parlour

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <atomic>
+
+#include "platform/device/preferences.h"
+#include "platform/device/window.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/world.h"
+#include "player/application_folder.h"
+#include "player/options.h"
+
+namespace parlour {
+
+/// The program: the world, the platform's systems and the loop.
+class Player {
+ public:
+  /// Throws when a folder is unusable or there is nothing to draw on.
+  explicit Player(const Options& options);
+  ~Player();
+
+  /// Loads the start scene and runs frames until the app quits, the frames asked for are done, or `interrupted` is set.
+  void Run(const std::atomic<bool>& interrupted);
+
+ private:
+  const Options _options;
+  SteadyClock _clock;
+  World _world;
+  ApplicationFolder _folder;
+  Preferences _preferences;
+
+  // The systems. Within a phase of the frame they work in this order.
+  Window _window;
+};
+
+}  // namespace parlour

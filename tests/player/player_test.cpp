@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "support/test_app.h"
+
+namespace parlour {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(PlayerTest, OptionsReachTheScripts) {
+  TestApp(R"(
+    equal({ Engine.Screen.width, Engine.Screen.height, Engine.Application.platform }, { 320, 200, "IOS" })
+    assert(Engine.Application.persistentDataPath:find "^/.*/data$" and #Engine.Device.model > 0)
+    Routine.WaitFrames(50)
+    near(Engine.Time.time, 1)
+  )")
+      .Run({"--size", "320x200", "--set", "platform=IOS", "--set", "other=a=b"});
+}
+
+TEST(PlayerTest, FramesEndsTheRun) {
+  const TestApp app("while true do Routine.WaitFrames() print('frame ' .. Engine.Time.frameCount) end");
+  EXPECT_THAT(OutputOf(app.Command({"--headless", "--frames", "3"})), testing::EndsWith("frame 3\n"));
+}
+
+TEST(PlayerTest, ABadStartIsOneLineAndExitCodeTwo) {
+  const TestApp app("");
+  const TestApp cutBundle("");
+  const TestApp badSettings("");
+  cutBundle.folder.Write("app/resources.bundle", "PK");
+  badSettings.folder.Write("app/settings.json", "{\n\"token\": secret}");
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {app.Command({"--fast"}), "--fast"},
+      {app.Command({"--size", "0x10"}), "--size"},
+      {app.Command({"--size", "10"}), "--size"},
+      {app.Command({"--set", "key"}), "--set"},
+      {app.Command({"--frames", "-1"}), "--frames"},
+      {app.Command({"--fixed-step", "nan"}), "--fixed-step"},
+      {{ProgramPath("parlour"), "--app", app.folder / "none"}, "no application folder"},
+      {{ProgramPath("parlour"), "--app", app.folder / "app", "--data", app.folder / "lua/main.lua"}, "main.lua"},
+      {cutBundle.Command(), "resources.bundle: not a bundle"},
+      {badSettings.Command(), "settings.json: not valid JSON at line 2"},
+  };
+  for (const auto& [command, cause] : cases) {
+    Process player(command);
+    EXPECT_EQ(player.Wait(), 2) << cause;
+    EXPECT_THAT(player.Output(), HasSubstr(cause));
+    EXPECT_EQ(std::ranges::count(player.Output(), '\n'), 1) << player.Output();
+  }
+}
+
+TEST(PlayerTest, SignalsQuitInOrderAndPreferencesAreKept) {
+  const TestApp app(R"(
+    local Preferences = Engine.Preferences
+    print("runs " .. Preferences.GetInt "runs" .. " " .. #Preferences.GetString "runs" .. " " .. #Preferences.GetString "\255")
+    function OnApplicationQuit()
+      Preferences.SetInt("runs", Preferences.GetInt "runs" + 1)
+      Preferences.SetString("\255", "\0\255")
+    end
+    print "ready"
+    while true do Routine.WaitFrames() end
+  )");
+  for (const auto& [signal, expected] :
+       {std::pair(SIGTERM, "runs 0 0 0"), {SIGINT, "runs 1 0 2"}, {SIGTERM, "runs 2 0 2"}}) {
+    Process player(app.Command({"--headless"}));
+    player.WaitForOutput("ready");
+    player.Signal(signal);
+    EXPECT_EQ(player.Wait(), 0);
+    EXPECT_THAT(player.Output(), HasSubstr(expected));
+  }
+}
+
+TEST(PlayerTest, AReloadStartsTheScriptsAfresh) {
+  TestApp(R"(
+    equal(marker, nil)
+    marker = true
+    if not Engine.SceneObject.Find "Kept" then
+      Engine.SceneObject "Kept":KeepAcrossScenes()
+      Engine.SceneObject "Dropped"
+      Engine.Application.ReloadScene()
+      Routine.WaitFrames(2)
+      error "outlived its scene"
+    end
+    equal(Engine.SceneObject.Find "Dropped", nil)
+  )")
+      .Run();
+}
+
+}  // namespace
+}  // namespace parlour

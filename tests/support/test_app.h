@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+
+#include "support/process.h"
+#include "support/scratch_folder.h"
+
+namespace parlour {
+
+/// The built program of that name, and a file of the project.
+std::string ProgramPath(std::string_view name);
+std::string SourcePath(std::string_view relative);
+/// The source of tests/support/checks.lua.
+std::string_view LuaChecks();
+
+/// An application for the real player whose start scene runs one script, which sees every class and the checks.
+/// The script runs as a routine; when it ends the player quits.
+class TestApp {
+ public:
+  /// `resources` are further built-in resources, by their paths.
+  explicit TestApp(std::string_view script, std::map<std::string, std::string> resources = {});
+
+  /// The player with this application's folders, and then `options`.
+  std::vector<std::string> Command(std::vector<std::string> options = {"--headless", "--fixed-step", "0.02"}) const;
+  /// Runs it headless to its end and returns the log. Fails the test unless the script ended and no problem was logged.
+  std::string Run(const std::vector<std::string>& moreOptions = {}) const;
+
+  /// Holds "app", "data" and "lua".
+  const ScratchFolder folder;
+};
+
+/// Fails the test when a player's log holds an error, an assertion or an exception.
+void ExpectNoProblems(const std::string& log);
+
+}  // namespace parlour
