@@ -30,7 +30,7 @@ endfunction()
 function(parlour_tests name)
   parlour_program(${name}_tests ${ARGN})
   target_link_libraries(${name}_tests PRIVATE test_support GTest::gmock_main)
-  add_dependencies(${name}_tests parlour)
+  add_dependencies(${name}_tests parlour parlour_pack)
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 

@@ -4,6 +4,7 @@
 #include "platform/device/device_types.h"
 #include "platform/scene/scene_types.h"
 #include "platform/script/script_types.h"
+#include "platform/web/web_types.h"
 
 namespace parlour {
 
@@ -11,6 +12,7 @@ void FillCatalog() {
   TypeCatalog::Add(MetaTypes());
   TypeCatalog::Add(SceneTypes());
   TypeCatalog::Add(AssetTypes());
+  TypeCatalog::Add(WebTypes());
   TypeCatalog::Add(DeviceTypes());
   TypeCatalog::Add(ScriptTypes());
 }

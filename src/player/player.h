@@ -6,6 +6,7 @@
 #include "platform/device/window.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/world.h"
+#include "platform/web/transfer.h"
 #include "player/application_folder.h"
 #include "player/options.h"
 
@@ -27,6 +28,7 @@ class Player {
   World _world;
   ApplicationFolder _folder;
   Preferences _preferences;
+  WebSystem _web;
 
   // The systems. Within a phase of the frame they work in this order.
   Window _window;

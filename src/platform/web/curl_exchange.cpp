@@ -1,0 +1,149 @@
+#include "platform/web/curl_exchange.h"
+
+#include "base/error.h"
+#include "base/maths.h"
+#include "base/text.h"
+
+namespace parlour {
+namespace {
+
+constexpr size_t kMaxBodySize = 1 << 30;
+constexpr size_t kMaxHeaderCount = 1000;
+constexpr long kMaxRedirects = 32;
+constexpr const char* kProtocols = "http,https";
+constexpr const char* kTimedOut = "Request timeout";
+
+}  // namespace
+
+template <class T>
+void CurlExchange::Set(CURLoption option, T value) {
+  if (const CURLcode result = curl_easy_setopt(_curl.get(), option, value)) throw Error(curl_easy_strerror(result));
+}
+
+template <void (CurlExchange::*take)(std::string_view)>
+size_t CurlExchange::Deliver(char* bytes, size_t, size_t size, void* self) {
+  auto& exchange = *static_cast<CurlExchange*>(self);
+  try {
+    exchange._lastProgress = std::chrono::steady_clock::now();
+    (exchange.*take)({bytes, size});
+    return size;
+  } catch (const std::exception& error) {
+    exchange._transfer->Fail(error.what());
+    return CURL_WRITEFUNC_ERROR;
+  }
+}
+
+CurlExchange::CurlExchange(CURLM* multi, std::shared_ptr<Transfer> transfer)
+    : _multi(multi), _transfer(std::move(transfer)), _request(_transfer->_request) {
+  if (!_request.saveTo.empty()) _file.emplace(_request.saveTo);
+  Set(CURLOPT_PRIVATE, this);
+  Set(CURLOPT_URL, EncodeForRequestLine(_request.url).c_str());
+  Set(CURLOPT_PATH_AS_IS, 1L);
+  Set(CURLOPT_PROTOCOLS_STR, kProtocols);
+  Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  Set(CURLOPT_FOLLOWLOCATION, 1L);
+  Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+  Set(CURLOPT_NOSIGNAL, 1L);
+  // Else an aborted transfer would wait for its name look-up, and hold up all the others.
+  Set(CURLOPT_QUICK_EXIT, 1L);
+  Set(CURLOPT_USERAGENT, "Parlour");
+  if (_request.timeout > 0) Set(CURLOPT_TIMEOUT_MS, long{std::max(Truncate(_request.timeout * 1000), 1)});
+  SetMethodAndBody();
+  SetHeaders();
+
+  const curl_xferinfo_callback progress = [](void* self, curl_off_t expected, curl_off_t, curl_off_t, curl_off_t sent) {
+    static_cast<CurlExchange*>(self)->NoteProgress(expected, sent);
+    return 0;
+  };
+  Set(CURLOPT_HEADERFUNCTION, &Deliver<&CurlExchange::TakeHeader>);
+  Set(CURLOPT_WRITEFUNCTION, &Deliver<&CurlExchange::TakeBody>);
+  Set(CURLOPT_XFERINFOFUNCTION, progress);
+  for (const CURLoption context : {CURLOPT_HEADERDATA, CURLOPT_WRITEDATA, CURLOPT_XFERINFODATA}) Set(context, this);
+  Set(CURLOPT_NOPROGRESS, 0L);
+  if (const CURLMcode result = curl_multi_add_handle(_multi, _curl.get())) throw Error(curl_multi_strerror(result));
+}
+
+CurlExchange::~CurlExchange() {
+  curl_multi_remove_handle(_multi, _curl.get());
+  _transfer->Fail("Request aborted");
+}
+
+void CurlExchange::SetMethodAndBody() {
+  const std::string& method = _request.method;
+  CheckHttpToken(method);
+  if (method == "GET" || method == "HEAD") return Set(CURLOPT_NOBODY, long{method == "HEAD"});
+  Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
+  Set(CURLOPT_POSTFIELDS, _request.body.data());
+  if (method == "POST") return;
+  Set(CURLOPT_CUSTOMREQUEST, method.c_str());
+  // Keeps the body through a redirect, as the method is kept.
+  Set(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_ALL});
+}
+
+// To libcurl "Name:" leaves out a header that it would add by itself, and "Name;" is one with an empty value.
+void CurlExchange::SetHeaders() {
+  const auto add = [this](const std::string& line) {
+    _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+  };
+  for (const auto& [name, value] : _request.headers.All()) add(value.empty() ? name + ";" : name + ": " + value);
+  for (const std::string unwanted : {"Expect", "Content-Type"}) {
+    if (!_request.headers.Find(unwanted)) add(unwanted + ":");
+  }
+  Set(CURLOPT_HTTPHEADER, _headers.get());
+}
+
+void CurlExchange::TakeHeader(std::string_view line) {
+  if (line.starts_with("HTTP/")) {
+    _statusLine = Trim(line);
+    long status = 0;
+    curl_easy_getinfo(_curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    _response = {.status = static_cast<int>(status)};
+  } else if (const size_t colon = line.find(':'); colon != line.npos) {
+    if (_response.headers.All().size() == kMaxHeaderCount) throw Error("The response has too many headers");
+    _response.headers.Append(line.substr(0, colon), Trim(line.substr(colon + 1)));
+  }
+}
+
+void CurlExchange::TakeBody(std::string_view piece) {
+  _transfer->_received += piece.size();
+  if (_file && !_response.IsHttpError()) return _file->Write(piece);
+  if (_response.body.size() + piece.size() > kMaxBodySize) throw Error("The response is too large");
+  _response.body.append(piece);
+}
+
+void CurlExchange::NoteProgress(uint64_t expected, uint64_t sent) {
+  _transfer->_expected = expected;
+  if (_transfer->_sent.exchange(sent) != sent) _lastProgress = std::chrono::steady_clock::now();
+}
+
+void CurlExchange::Advance(CURLM* multi) {
+  int count = 0;
+  curl_multi_perform(multi, &count);
+  while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+    CurlExchange* exchange = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+    try {
+      exchange->Finish(message->data.result);
+    } catch (const std::exception& error) {
+      exchange->_transfer->Fail(error.what());
+    }
+  }
+}
+
+void CurlExchange::Finish(CURLcode result) {
+  if (result != CURLE_OK) throw Error(result == CURLE_OPERATION_TIMEDOUT ? kTimedOut : curl_easy_strerror(result));
+  if (_response.IsHttpError()) {
+    _response.error = _statusLine;
+  } else if (_file && !_transfer->IsDone()) {
+    _file->Commit();
+  }
+  _transfer->Finish(std::move(_response));
+}
+
+bool CurlExchange::HasEnded() {
+  const std::chrono::duration<double> silence = std::chrono::steady_clock::now() - _lastProgress;
+  if (_request.stallTimeout > 0 && silence.count() > _request.stallTimeout) _transfer->Fail(kTimedOut);
+  return _transfer->IsDone();
+}
+
+}  // namespace parlour

@@ -1,0 +1,78 @@
+#include "platform/web/http.h"
+
+#include <algorithm>
+
+#include "base/bytes.h"
+#include "base/error.h"
+#include "base/text.h"
+#include "platform/web/transfer.h"
+
+namespace parlour {
+namespace {
+
+bool IsLetterOrDigitOr(std::string_view others, char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || others.find(c) != others.npos;
+}
+
+}  // namespace
+
+void CheckHttpToken(std::string_view text) {
+  const auto isAllowed = [](char c) { return IsLetterOrDigitOr("!#$%&'*+-.^_`|~", c); };
+  if (text.empty() || !std::ranges::all_of(text, isAllowed)) throw Error("not a valid method or header name");
+}
+
+void HttpHeaders::Set(std::string_view name, std::string_view value) {
+  CheckHttpToken(name);
+  if (value.find_first_of(std::string_view("\r\n\0", 3)) != value.npos)
+    throw Error("the header {} holds a line break", name);
+  Slot(name) = value;
+}
+
+void HttpHeaders::Append(std::string_view name, std::string_view value) {
+  std::string& slot = Slot(name);
+  slot.append(slot.empty() ? "" : ",").append(value);
+}
+
+std::optional<std::string> HttpHeaders::Find(std::string_view name) const {
+  for (const auto& [known, value] : _values) {
+    if (EqualIgnoringCase(known, name)) return value;
+  }
+  return std::nullopt;
+}
+
+std::string& HttpHeaders::Slot(std::string_view name) {
+  for (auto& [known, value] : _values) {
+    if (EqualIgnoringCase(known, name)) return value;
+  }
+  return _values[std::string(name)];
+}
+
+HttpResponse SendAndWait(HttpRequest request) {
+  const auto transfer = Transfer::Start(std::move(request));
+  transfer->Wait();
+  return std::move(transfer->Response());
+}
+
+std::string PercentEncode(std::string_view bytes) {
+  std::string text;
+  for (const char& c : bytes) text += IsLetterOrDigitOr("()*-._~", c) ? std::string(1, c) : "%" + ToHex({&c, 1});
+  return text;
+}
+
+std::string PercentDecode(std::string_view text) {
+  std::string bytes;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto decoded = text[i] == '%' && i + 2 < text.size() ? FromHex(text.substr(i + 1, 2)) : std::nullopt;
+    bytes += decoded ? decoded->front() : text[i];
+    if (decoded) i += 2;
+  }
+  return bytes;
+}
+
+std::string EncodeForRequestLine(std::string_view url) {
+  std::string text;
+  for (const char& c : url) text += c > ' ' && c < 0x7F ? std::string(1, c) : "%" + ToUpper(ToHex({&c, 1}));
+  return text;
+}
+
+}  // namespace parlour

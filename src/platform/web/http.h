@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/ordered_map.h"
+
+namespace parlour {
+
+/// Names are compared without regard to case, and keep the spelling in which they were first set.
+class HttpHeaders {
+ public:
+  /// Throws for a name that is not a token, and for a value with a line break or a NUL.
+  void Set(std::string_view name, std::string_view value);
+  /// As a response's are gathered: a name that is there already gets the value after a comma.
+  void Append(std::string_view name, std::string_view value);
+  std::optional<std::string> Find(std::string_view name) const;
+  const OrderedMap<std::string, std::string>& All() const { return _values; }
+
+ private:
+  std::string& Slot(std::string_view name);
+
+  OrderedMap<std::string, std::string> _values;
+};
+
+struct HttpRequest {
+  std::string method = "GET";
+  /// "http://", "https://" or "file://". Blanks, control and non-ASCII bytes are percent-encoded on the way; a fragment
+  /// is not part of the request. Redirects are followed, to HTTP and HTTPS only, and certificates are verified.
+  std::string url;
+  HttpHeaders headers;
+  std::string body;
+  /// In real seconds, for the whole exchange; 0 is none.
+  double timeout = 0;
+  /// The same for the response to begin, and for each further piece of it.
+  double stallTimeout = 0;
+  /// When set, the body of a successful response goes to this file, which appears whole or not at all.
+  std::string saveTo;
+};
+
+struct HttpResponse {
+  /// 0 when no answer came.
+  int status = 0;
+  HttpHeaders headers;
+  std::string body;
+  /// Empty for success. It never holds the address, which may carry a secret.
+  std::string error;
+  /// The exchange itself failed, rather than the server answering with an error status.
+  bool isNetworkError = false;
+
+  bool IsHttpError() const { return !isNetworkError && status >= 400; }
+};
+
+/// Sends the request and waits for its end, on any thread.
+HttpResponse SendAndWait(HttpRequest request);
+
+/// Keeps letters, digits and "()*-._~", and writes every other byte as "%" with two lower-case digits.
+std::string PercentEncode(std::string_view bytes);
+/// A "%" that no two digits follow stays.
+std::string PercentDecode(std::string_view text);
+/// Encodes only the bytes that cannot stand in a request line.
+std::string EncodeForRequestLine(std::string_view url);
+
+/// Throws unless the text can be a method or the name of a header.
+void CheckHttpToken(std::string_view text);
+
+}  // namespace parlour

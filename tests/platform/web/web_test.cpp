@@ -1,0 +1,142 @@
+#include <future>
+
+#include "base/files.h"
+#include "platform/web/web_request.h"
+#include "support/loopback_server.h"
+#include "support/process.h"
+#include "support/scratch_folder.h"
+#include "support/world_test.h"
+
+namespace parlour {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class WebTest : public WorldTest {
+ protected:
+  WebTest() {
+    Scripts().SetGlobal("server", Box(server.Url()));
+    Lua("Request = Engine.Networking.WebRequest; function fetch(request) Routine.Wait(request:Send()) return request "
+        "end");
+  }
+
+  std::string Answer(const std::string& request) const {
+    const auto asks = [&](std::string_view path) { return request.find(fmt::format(" {} ", path)) != request.npos; };
+    if (asks("/missing")) return RawServer::Response(404, "no");
+    if (asks("/moved")) return RawServer::Response(302, "", "Location: /\r\nX-Old: 1\r\n");
+    if (asks("/to-file")) return RawServer::Response(302, "", "Location: file://" + secret + "\r\n");
+    if (asks("/cut")) return "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\npart";
+    if (asks("/reset")) return RawServer::kReset;
+    if (asks("/silent")) return RawServer::kSilence;
+    return RawServer::Response(200, "\xEF\xBB\xBF你好", "X-Tile: 1\r\nx-tile: 2\r\n");
+  }
+
+  const ScratchFolder folder;
+  const std::string secret = folder.Write("a b#%41.txt", "secret");
+  const RawServer server{[this](const std::string& request) { return Answer(request); }};
+};
+
+TEST_F(WebTest, RequestsGoOutByteForByte) {
+  LuaRoutine(R"(
+    fetch(Request.Get(server .. "/a/../b c\r\n中?x={\"%zz\"}|&y=\127"))
+    local post = Request.Post(server, "a b&c=(*)é")
+    post:SetHeader("content-type", "application/json")
+    post:SetHeader("X-Empty", "")
+    raises("line break", post.SetHeader, post, "X-Evil", "1\r\nHost: elsewhere")
+    raises("not a valid", post.SetHeader, post, "X\nY", "1")
+    fetch(post)
+    fetch(Request.Put(server, "\0raw"))
+    local form = Engine.WebForm()
+    form:AddField("k y", 1)
+    Routine.Wait(Engine.PolledRequest(server, form))
+    form:AddFile("voice", "bytes", 'a"\r\n.3gp')
+    fetch(Request.Post(server, form))
+    Routine.Wait(Engine.PolledRequest(server, "a b", { session = "s" }))
+    assert(fetch(Request(server, "GET / HTTP/1.1\r\n")).isNetworkError)
+  )");
+  EXPECT_THAT(server.Requests(),
+              ElementsAre(StartsWith("GET /a/../b%20c%0D%0A%E4%B8%AD?x={\"%zz\"}|&y=%7F HTTP/1.1\r\n"),
+                          AllOf(StartsWith("POST / "), HasSubstr("content-type: application/json\r\nX-Empty:\r\n"),
+                                Not(HasSubstr("urlencoded")), EndsWith("\r\n\r\na%20b%26c%3d(*)%c3%a9")),
+                          AllOf(StartsWith("PUT / "), EndsWith(std::string("\r\n\r\n\0raw", 8))),
+                          AllOf(HasSubstr("x-www-form-urlencoded"), EndsWith("\r\n\r\nk%20y=1")),
+                          AllOf(HasSubstr("multipart/form-data; boundary="), HasSubstr("name=\"k y\"\r\n\r\n1\r\n"),
+                                HasSubstr("filename=\"a%22%0D%0A.3gp\"")),
+                          AllOf(HasSubstr("session: s\r\n"), EndsWith("\r\n\r\na b"))));
+}
+
+TEST_F(WebTest, AnswersAndFailuresAreToldApart) {
+  LuaRoutine(R"(
+    local moved = fetch(Request.Get(server .. "/moved"))
+    equal({ moved.status, moved.text, moved.downloadedBytes, moved:GetResponseHeader "X-TILE", moved.error }, { 200, "你好", 9, "1,2" })
+    equal(moved.responseHeaders["X-Old"], nil)
+    local missing = fetch(Request.Get(server .. "/missing"))
+    equal({ missing.isHttpError, missing.isNetworkError, missing.error, missing.text }, { true, false, "HTTP/1.1 404 Status", "no" })
+
+    for _, url in ipairs { server .. "/cut", server .. "/reset", server .. "/to-file", "ftp://127.0.0.1/", "", "file:///none" } do
+      local request = fetch(Request.Get(url))
+      equal({ url, request.isNetworkError, request.status, request.text, #request.error > 0 }, { url, true, 0, "", true })
+    end
+
+    local slow = Request.Get(server .. "/silent")
+    slow.timeout = 0.05
+    equal(fetch(slow).error, "Request timeout")
+    local aborted = Engine.PolledRequest(server .. "/silent")
+    aborted:Abort()
+    equal({ aborted.isDone, aborted.error }, { true, "Request aborted" })
+  )");
+}
+
+TEST_F(WebTest, FilesAreReadAndSavedWhole) {
+  EXPECT_EQ(SendAndWait({.url = "file://" + secret}).body, "secret");
+  EXPECT_EQ(SendAndWait({.url = "file://" + folder / "a%20b%23%2541.txt"}).body, "secret");
+  for (const char* path : {"/missing", "/cut"}) {
+    EXPECT_NE(SendAndWait({.url = server.Url(path), .saveTo = secret}).error, "");
+    EXPECT_EQ(ReadFile(secret), "secret");
+  }
+  EXPECT_EQ(SendAndWait({.url = server.Url(), .saveTo = secret}).error, "");
+  EXPECT_THAT(ReadFile(secret), EndsWith("你好"));
+}
+
+TEST_F(WebTest, ATransferNeedsNoFramesAndReusesItsConnection) {
+  std::set<int> ports;
+  const std::string large(8 << 20, 'x');
+  const LoopbackServer store([&](httplib::Server& routes) {
+    routes.Get("/", [&](const httplib::Request& request, httplib::Response& response) {
+      ports.insert(request.remote_port);
+      response.set_content(large, "text/plain");
+    });
+  });
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(SendAndWait({.url = store.Url("/")}).body == large);
+  EXPECT_EQ(ports.size(), 1u);
+}
+
+TEST_F(WebTest, AStallTimesOutAndQuittingFreesWaitingThreads) {
+  EXPECT_EQ(SendAndWait({.url = server.Url("/silent"), .stallTimeout = 0.05}).error, "Request timeout");
+
+  const WebSystem web;
+  auto waiting = std::async(std::launch::async, [&] { return SendAndWait({.url = server.Url("/silent")}); });
+  StepUntil([&] { return server.Requests().size() == 2; });
+  world.Quit();
+  EXPECT_EQ(waiting.get().error, "Request aborted");
+  EXPECT_EQ(SendAndWait({.url = server.Url()}).error, "Request aborted");
+}
+
+TEST_F(WebTest, AnUnknownCertificateIsRefused) {
+  const std::string key = folder / "key.pem";
+  const std::string certificate = folder / "certificate.pem";
+  OutputOf({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-subj",
+            "/CN=127.0.0.1", "-keyout", key, "-out", certificate});
+  const LoopbackServer secure([](httplib::Server&) {},
+                              std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str()));
+  EXPECT_THAT(SendAndWait({.url = fmt::format("https://127.0.0.1:{}/", secure.Port())}).error,
+              HasSubstr("certificate"));
+}
+
+}  // namespace
+}  // namespace parlour

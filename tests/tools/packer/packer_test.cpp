@@ -1,0 +1,105 @@
+#include "packer/packer.h"
+
+#include "base/bytes.h"
+#include "base/digest.h"
+#include "base/files.h"
+#include "client/host/core/content_layout.h"
+#include "packer/file_tree.h"
+#include "platform/assets/bundle_manifest.h"
+#include "platform/device/build_settings.h"
+#include "platform/meta/type_catalog.h"
+#include "support/loopback_server.h"
+#include "support/test_app.h"
+#include "support/world_test.h"
+
+namespace parlour {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Holder : public Component {
+  PARLOUR_CLASS(Holder, Component, "Test.Holder") { type.Field("held", &Holder::held, kSaved); }
+  Ref<SceneObject> held;
+};
+
+class PackerTest : public WorldTest {
+ protected:
+  PackerTest() {
+    TypeCatalog::Add(kTypeList<Holder>);
+    folder.Write("source/app/settings.json", "{}");
+    folder.Write("source/app/lua/init/main.lua", "return 'packaged'");
+    folder.Write("source/store/lua/init/main.lua", "return 1");
+    folder.Write("source/store/bundles/base.bytes/Dot.template.json", R"({"children": [{"name": "Pip"}]})");
+  }
+  ~PackerTest() override { BuildSettings::Clear(); }
+
+  static std::string Holding(std::string_view bundle, std::string_view asset) {
+    return fmt::format(R"({{"components": [{{"type": "Test.Holder", "held": {{"bundle": "{}", "asset": "{}"}}}}]}})",
+                       bundle, asset);
+  }
+  std::string Stored(std::string_view bundle) const {
+    return folder / fmt::format("out/store/{}{}", kBundleFolder, bundle);
+  }
+
+  const ScratchFolder folder;
+};
+
+TEST_F(PackerTest, TheStoreHasItsListAndItsManifest) {
+  folder.Write("source/store/bundles/common.bytes/Tile.template.json", Holding("base.bytes", "Dot"));
+  folder.Write("source/store/bundles/hall/views.bytes/Hall.template.json", Holding("common.bytes", "Tile"));
+  Pack(folder / "source", folder / "out");
+
+  const auto manifest = AssetBundle::LoadFromFile(Stored(kManifestBundle))->LoadAsset<BundleManifest>("manifest");
+  EXPECT_THAT(manifest->AllDependencies("hall/views.bytes"), ElementsAre("common.bytes", "base.bytes"));
+  EXPECT_THAT(ReadFile(folder / "out/store/version.txt"),
+              testing::EndsWith("\n/lua/init/main.lua#" + ToHex(Digest(DigestKind::Md5, "return 1")) + "#8"));
+
+  const BundleArchive scripts(
+      ReadFile(folder / "out/app/assets/Android/AssetDataBytes/AssetBundle/lua/lua_init.bytes"));
+  std::string source = scripts.Read("assets/temp/lua/init/main.lua.bytes");
+  EXPECT_NE(source, "return 'packaged'");
+  Substitute(source, ScriptDecodeTable());
+  EXPECT_EQ(source, "return 'packaged'");
+}
+
+TEST_F(PackerTest, TheSameSourcesGiveTheSameBytes) {
+  folder.Write("second/store/version.txt", "");
+  folder.Write("second/store/stale", "");
+  EXPECT_EQ(Process({ProgramPath("parlour_pack"), folder / "source", folder / "first"}, {"TZ=UTC"}).Wait(), 0);
+  EXPECT_EQ(Process({ProgramPath("parlour_pack"), folder / "source", folder / "second"}, {"TZ=CST-8"}).Wait(), 0);
+  EXPECT_TRUE(ReadTree(folder / "first") == ReadTree(folder / "second"));
+}
+
+TEST_F(PackerTest, AMistakeIsReportedWithItsPlaceAndWritesNothing) {
+  const std::array<std::string, 3> cases[] = {
+      {"store/bundles/a.bytes/A.template.json", Holding("base.bytes", "Dash"),
+       R"(a.bytes/A.template.json: node "A", Test.Holder: field "held": the bundle base.bytes has no)"},
+      {"store/lua/bad.lua", "\nend", "store: lua/bad.lua:2:"},
+      {"store/bundles/loose.txt", "x", "is in no bundle"},
+      {"store/empty", "", "is empty"},
+  };
+  for (const auto& [path, content, expected] : cases) {
+    const std::string file = folder.Write("source/" + path, content);
+    EXPECT_THAT(ErrorOf([&] { Pack(folder / "source", folder / "out"); }), HasSubstr(expected));
+    RemoveFile(file);
+  }
+  EXPECT_FALSE(FolderExists(folder / "out"));
+  folder.Write("out/app/precious", "x");
+  EXPECT_THAT(ErrorOf([&] { Pack(folder / "source", folder / "out"); }), HasSubstr("holds something else"));
+}
+
+TEST_F(PackerTest, AScriptInThePlayerLoadsABundleCopiesATemplateAndFetchesAPage) {
+  OutputOf({ProgramPath("parlour_pack"), folder / "source", folder / "out"});
+  const RawServer server([](const std::string&) { return RawServer::Response(200, "a page"); });
+  TestApp(fmt::format(R"(
+    local copy = Engine.AssetBundle.LoadFromFile "{}":LoadAsset "Dot":Instantiate()
+    assert(Engine.SceneObject.Find "Dot/Pip".transform.parent == copy.transform)
+    equal(Routine.Wait(Engine.Networking.WebRequest.Get "{}":Send()).request.text, "a page")
+  )",
+                      Stored("base.bytes"), server.Url()))
+      .Run();
+}
+
+}  // namespace
+}  // namespace parlour

@@ -1,0 +1,24 @@
+#include <CLI/CLI.hpp>
+
+#include "packer/packer.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/world.h"
+
+int main(int argc, char** argv) {
+  std::string source;
+  std::string output;
+  CLI::App parser("Turns content sources into an application folder and an update store.", "parlour_pack");
+  parser.add_option("source", source, "The folder that holds app/ and store/")->required();
+  parser.add_option("output", output, "The folder in which app/ and store/ are replaced")->required();
+  CLI11_PARSE(parser, argc, argv);
+
+  try {
+    const parlour::ManualClock clock;
+    const parlour::World world(clock);
+    parlour::Pack(source, output);
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "parlour_pack: %s\n", error.what());
+    return 1;
+  }
+}
