@@ -2,6 +2,8 @@
 
 #include "platform/assets/asset_types.h"
 #include "platform/device/device_types.h"
+#include "platform/gui/gui_types.h"
+#include "platform/render/render_types.h"
 #include "platform/scene/scene_types.h"
 #include "platform/script/script_types.h"
 #include "platform/web/web_types.h"
@@ -14,7 +16,11 @@ void FillCatalog() {
   TypeCatalog::Add(AssetTypes());
   TypeCatalog::Add(WebTypes());
   TypeCatalog::Add(DeviceTypes());
+  TypeCatalog::Add(RenderTypes());
+  TypeCatalog::Add(GuiTypes());
   TypeCatalog::Add(ScriptTypes());
+
+  Importer::Add(RenderImporters());
 }
 
 }  // namespace parlour

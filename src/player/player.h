@@ -4,6 +4,8 @@
 
 #include "platform/device/preferences.h"
 #include "platform/device/window.h"
+#include "platform/gui/canvas_system.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/world.h"
 #include "platform/web/transfer.h"
@@ -32,6 +34,8 @@ class Player {
 
   // The systems. Within a phase of the frame they work in this order.
   Window _window;
+  CanvasSystem _canvases{_world};
+  RenderSystem _rendering{_world};
 };
 
 }  // namespace parlour

@@ -1,0 +1,155 @@
+#include "platform/render/bitmap.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+// This needs <cstdio> before it.
+#include <jpeglib.h>
+// And this the configuration that the one above reads.
+#include <jerror.h>
+
+#include "base/error.h"
+
+namespace parlour {
+namespace {
+
+struct PngImage : png_image {
+  PngImage() : png_image{.version = PNG_IMAGE_VERSION} {}
+  ~PngImage() { png_image_free(this); }
+  void Check(int succeeded) const {
+    if (!succeeded) throw Error("damaged PNG picture: {}", message);
+  }
+};
+
+Bitmap DecodePng(std::string_view bytes) {
+  PngImage image;
+  image.Check(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
+  Bitmap::CheckSize(image.width, image.height);
+  Bitmap picture(static_cast<int>(image.width), static_cast<int>(image.height));
+  image.format = PNG_FORMAT_RGBA;
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  image.Check(png_image_finish_read(&image, nullptr, picture.pixels.data(), -picture.width * 4, nullptr));
+  return picture;
+}
+
+[[noreturn]] void ThrowJpegError(j_common_ptr codec) {
+  char message[JMSG_LENGTH_MAX];
+  codec->err->format_message(codec, message);
+  throw Error("damaged JPEG picture: {}", message);
+}
+
+template <class Codec>
+struct Jpeg : Codec {
+  Jpeg() : Codec{} {
+    this->err = jpeg_std_error(&errors);
+    errors.error_exit = ThrowJpegError;
+    // The library would fill the rest of a file that is cut short with grey.
+    errors.emit_message = [](j_common_ptr codec, int) {
+      if (codec->err->msg_code == JWRN_JPEG_EOF) ThrowJpegError(codec);
+    };
+  }
+  ~Jpeg() { jpeg_destroy(reinterpret_cast<j_common_ptr>(static_cast<Codec*>(this))); }
+
+  jpeg_error_mgr errors;
+};
+
+JSAMPROW RowFromTop(const Bitmap& picture, unsigned row) {
+  const size_t first = static_cast<size_t>(picture.height - 1 - row) * picture.width;
+  return const_cast<JSAMPROW>(&picture.pixels[first].r);
+}
+
+Bitmap DecodeJpeg(std::string_view bytes) {
+  Jpeg<jpeg_decompress_struct> jpeg;
+  jpeg_create_decompress(&jpeg);
+  jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  jpeg_read_header(&jpeg, TRUE);
+  Bitmap picture(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height));
+  jpeg.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&jpeg);
+  while (jpeg.output_scanline < jpeg.output_height) {
+    JSAMPROW row = RowFromTop(picture, jpeg.output_scanline);
+    jpeg_read_scanlines(&jpeg, &row, 1);
+  }
+  return picture;
+}
+
+}  // namespace
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+  const int left = std::max(x, other.x);
+  const int bottom = std::max(y, other.y);
+  const int64_t right = std::min(int64_t{x} + width, int64_t{other.x} + other.width);
+  const int64_t top = std::min(int64_t{y} + height, int64_t{other.y} + other.height);
+  if (right <= left || top <= bottom) return {};
+  return {left, bottom, static_cast<int>(right - left), static_cast<int>(top - bottom)};
+}
+
+PixelRect PixelRect::Union(const PixelRect& other) const {
+  if (IsEmpty() || other.IsEmpty()) return IsEmpty() ? other : *this;
+  const int left = std::min(x, other.x);
+  const int bottom = std::min(y, other.y);
+  return {left, bottom, std::max(x + width, other.x + other.width) - left,
+          std::max(y + height, other.y + other.height) - bottom};
+}
+
+void Bitmap::CheckSize(int64_t width, int64_t height) {
+  if (std::min(width, height) < 1 || std::max(width, height) > kMaxSide)
+    throw Error("a picture cannot be {}x{}: each side must be from 1 to {} pixels", width, height, kMaxSide);
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
+  if (bytes.starts_with("\xFF\xD8")) return DecodeJpeg(bytes);
+  throw Error("not a PNG or JPEG picture");
+}
+
+Bitmap::Bitmap(int width, int height, Color32 fill) : width(width), height(height) {
+  CheckSize(width, height);
+  pixels.assign(static_cast<size_t>(width) * height, fill);
+}
+
+std::string Bitmap::EncodePng() const {
+  const bool opaque = std::ranges::all_of(pixels, [](Color32 pixel) { return pixel.a == 255; });
+  std::vector<uint8_t> packed;
+  if (opaque) {
+    packed.reserve(pixels.size() * 3);
+    for (const Color32 pixel : pixels) packed.insert(packed.end(), {pixel.r, pixel.g, pixel.b});
+  }
+
+  PngImage image;
+  image.width = width;
+  image.height = height;
+  image.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  std::string bytes(size, 0);
+  image.Check(png_image_write_to_memory(&image, bytes.data(), &size, 0, opaque ? packed.data() : &pixels[0].r,
+                                        -width * (opaque ? 3 : 4), nullptr));
+  return bytes.substr(0, size);
+}
+
+std::string Bitmap::EncodeJpeg(int quality) const {
+  Jpeg<jpeg_compress_struct> jpeg;
+  jpeg_create_compress(&jpeg);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&jpeg, &bytes, &size);
+  jpeg.image_width = width;
+  jpeg.image_height = height;
+  jpeg.input_components = 4;
+  jpeg.in_color_space = JCS_EXT_RGBA;
+  jpeg_set_defaults(&jpeg);
+  jpeg_set_quality(&jpeg, std::clamp(quality, 1, 100), TRUE);
+  jpeg_start_compress(&jpeg, TRUE);
+  while (jpeg.next_scanline < jpeg.image_height) {
+    JSAMPROW row = RowFromTop(*this, jpeg.next_scanline);
+    jpeg_write_scanlines(&jpeg, &row, 1);
+  }
+  jpeg_finish_compress(&jpeg);
+  const std::unique_ptr<unsigned char, void (*)(void*)> owner(bytes, std::free);
+  return std::string(bytes, bytes + size);
+}
+
+}  // namespace parlour

@@ -1,0 +1,83 @@
+#include "platform/render/material.h"
+
+namespace parlour {
+namespace {
+
+Shader& ShaderNamed(const std::string& name) {
+  Shader* shader = Shader::Find(name);
+  if (!shader) throw Error("there is no shader \"{}\"", name);
+  return *shader;
+}
+
+}  // namespace
+
+void Material::Describe(TypeBuilder<Material, Asset>& type) {
+  // A file sorts the values by kind. Once read they are all vectors.
+  using Floats = std::map<std::string, float>;
+  using Colors = std::map<std::string, Color>;
+  const auto setFloats = [](Material& self, const Floats& floats) {
+    for (const auto& [name, value] : floats) self.SetFloat(name, value);
+  };
+  const auto setColors = [](Material& self, const Colors& colors) {
+    for (const auto& [name, color] : colors) self.SetColor(name, color);
+  };
+
+  type.Constructor<Shader&>()
+      .Factory([](const Material& original) { return original.Copy(); })
+      .Field("shader", &Material::shader, kSaved | kScript)
+      .Property(
+          "shaderName", [](const Material& self) { return self.shader ? self.shader->Name() : ""; },
+          [](Material& self, const std::string& name) { self.shader = &ShaderNamed(name); }, kSaved | kScript)
+      .Field("vectors", &Material::_values, kSaved)
+      .Property(
+          "floats", [](const Material&) { return Floats(); }, setFloats, kSaved)
+      .Property(
+          "colors", [](const Material&) { return Colors(); }, setColors, kSaved)
+      .Field("textures", &Material::_textures, kSaved)
+      .Property(
+          "color", [](const Material& self) { return self.GetColor(kMainColor); },
+          [](Material& self, Color color) { self.SetColor(kMainColor, color); }, kScript)
+      .Property(
+          "mainTexture", [](const Material& self) { return self.GetTexture(kMainTexture); },
+          [](Material& self, Texture* texture) { self.SetTexture(kMainTexture, texture); }, kScript)
+      .Method("HasProperty", &Material::HasProperty)
+      .Method("GetFloat", &Material::GetFloat)
+      .Method("SetFloat", &Material::SetFloat)
+      .Method("GetColor", &Material::GetColor)
+      .Method("SetColor", &Material::SetColor)
+      .Method("GetVector", &Material::GetVector)
+      .Method("SetVector", &Material::SetVector)
+      .Method("GetTexture", &Material::GetTexture)
+      .Method("SetTexture", &Material::SetTexture);
+}
+
+Ref<Material> Material::Copy() const {
+  const auto copy = New<Material>();
+  copy->SetName(Name());
+  copy->shader = shader;
+  copy->_values = _values;
+  copy->_textures = _textures;
+  return copy;
+}
+
+bool Material::HasProperty(const std::string& name) const {
+  return _values.contains(name) || _textures.contains(name) || (shader && shader->DefaultOf(name));
+}
+
+Vector4 Material::GetVector(const std::string& name) const {
+  if (const auto found = _values.find(name); found != _values.end()) return found->second;
+  const Vector4* declared = shader ? shader->DefaultOf(name) : nullptr;
+  return declared ? *declared : Vector4(0);
+}
+
+Color Material::GetColor(const std::string& name) const {
+  const Vector4 value = GetVector(name);
+  return {value.x, value.y, value.z, value.w};
+}
+
+Texture* Material::GetTexture(const std::string& name) const {
+  const auto found = _textures.find(name);
+  return found == _textures.end() ? nullptr : found->second.Get();
+}
+
+}  // namespace parlour
