@@ -3,6 +3,8 @@
 #include "platform/assets/asset_types.h"
 #include "platform/device/device_types.h"
 #include "platform/gui/gui_types.h"
+#include "platform/gui/text/text_types.h"
+#include "platform/motion/motion_types.h"
 #include "platform/render/render_types.h"
 #include "platform/scene/scene_types.h"
 #include "platform/script/script_types.h"
@@ -18,9 +20,12 @@ void FillCatalog() {
   TypeCatalog::Add(DeviceTypes());
   TypeCatalog::Add(RenderTypes());
   TypeCatalog::Add(GuiTypes());
+  TypeCatalog::Add(TextTypes());
+  TypeCatalog::Add(MotionTypes());
   TypeCatalog::Add(ScriptTypes());
 
   Importer::Add(RenderImporters());
+  Importer::Add(TextImporters());
 }
 
 }  // namespace parlour

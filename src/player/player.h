@@ -5,6 +5,7 @@
 #include "platform/device/preferences.h"
 #include "platform/device/window.h"
 #include "platform/gui/canvas_system.h"
+#include "platform/motion/tween_system.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/world.h"
@@ -34,6 +35,7 @@ class Player {
 
   // The systems. Within a phase of the frame they work in this order.
   Window _window;
+  TweenSystem _tweens{_world};
   CanvasSystem _canvases{_world};
   RenderSystem _rendering{_world};
 };
