@@ -18,6 +18,17 @@ Quaternion FromAngleAxis(float angle, Vector3 axis) {
   return axis == Vector3(0) ? Quaternion() : glm::angleAxis(angle * kRadiansPerDegree, axis);
 }
 
+float SmoothDamp(float value, float target, float& speed, float smoothTime, float delta) {
+  const float frequency = 2 / std::max(1e-4f, smoothTime);
+  const float decay = std::exp(-frequency * delta);
+  const float offset = value - target;
+  const float pull = (speed + frequency * offset) * delta;
+  const float remaining = (offset + pull) * decay;
+  const bool overshoots = remaining * offset < 0;
+  speed = overshoots ? 0 : (speed - frequency * pull) * decay;
+  return overshoots ? target : target + remaining;
+}
+
 Quaternion FromEulerAngles(Vector3 angles) {
   return FromAngleAxis(angles.y, {0, 1, 0}) * FromAngleAxis(angles.x, {1, 0, 0}) * FromAngleAxis(angles.z, {0, 0, 1});
 }

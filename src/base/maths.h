@@ -69,6 +69,10 @@ Vector Normalized(const Vector& vector) {
   return length > kVectorTolerance ? vector / length : Vector(0);
 }
 
+/// Moves `value` toward `target` for `delta` seconds like a critically damped spring that takes about `smoothTime`
+/// seconds, and never beyond it. `speed` carries the motion from one call to the next.
+float SmoothDamp(float value, float target, float& speed, float smoothTime, float delta);
+
 /// Turns about z, then x, then y.
 Quaternion FromEulerAngles(Vector3 angles);
 /// Each angle is in [0, 360).

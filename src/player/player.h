@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/device/input_system.h"
 #include "platform/device/preferences.h"
 #include "platform/device/window.h"
 #include "platform/gui/canvas_system.h"
@@ -35,6 +36,7 @@ class Player {
 
   // The systems. Within a phase of the frame they work in this order.
   Window _window;
+  InputSystem _input{_world, &_window.Events()};
   TweenSystem _tweens{_world};
   CanvasSystem _canvases{_world};
   RenderSystem _rendering{_world};

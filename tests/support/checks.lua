@@ -42,3 +42,50 @@ function raises(text, body, ...)
   if succeeded then error(("expected an error with %s"):format(show(text)), 2) end
   if not tostring(message):find(text, 1, true) then error(("expected %s in %s"):format(show(text), show(message)), 2) end
 end
+
+-- Playing the user, from inside a routine. Each returns when the frame that saw the last of its input has ended.
+-- A place is a screen point, or an object or component on a canvas, which stands for the middle of its rectangle.
+
+function pointOf(place)
+  if type(place) == "table" then return Engine.Vector2(place.x or place[1], place.y or place[2]) end
+  local corners = place.transform:WorldCorners()
+  local canvas = place:GetComponentInParent(Engine.Canvas, true)
+  return Engine.ScreenPoints.FromWorld((corners[0] + corners[2]) / 2, canvas and canvas.eventCamera)
+end
+
+function awaitInput()
+  repeat Routine.WaitEndOfFrame() until Engine.InputFeed.isDrained
+end
+
+function tap(place)
+  Engine.InputFeed.PlaceFinger(0, pointOf(place))
+  Engine.InputFeed.LiftFinger(0)
+  awaitInput()
+end
+
+-- Moves a finger by `offset` in even steps, one a frame. With `hold` it stays down, until lift().
+function drag(place, offset, frames, hold)
+  local from, count = pointOf(place), frames or 10
+  for step = 0, count do
+    Engine.InputFeed.PlaceFinger(0, from + pointOf(offset) * (step / count))
+    awaitInput()
+  end
+  if not hold then lift() end
+end
+
+function lift()
+  Engine.InputFeed.LiftFinger(0)
+  awaitInput()
+end
+
+-- Presses the keys of those names in order, and lets them all go: press("LeftControl", "A").
+function press(...)
+  for _, name in ipairs { ... } do Engine.InputFeed.PressKey(Engine.KeyCode[name]) end
+  for _, name in ipairs { ... } do Engine.InputFeed.ReleaseKey(Engine.KeyCode[name]) end
+  awaitInput()
+end
+
+function typeText(text)
+  Engine.InputFeed.TypeText(text)
+  awaitInput()
+end

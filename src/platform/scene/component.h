@@ -36,14 +36,16 @@ class Component : public EngineObject {
  protected:
   Component() = default;
 
-  // These three come at any time, even to a component that is not awake, and in the middle of a change. They are for
+  // These four come at any time, even to a component that is not awake, and in the middle of a change. They are for
   // marking things dirty: they must not change the scene, call scripts or throw.
   /// The object's rectangle has another size or pivot.
   virtual void OnRectChanged() {}
   /// The object or one of its ancestors has another parent.
   virtual void OnParentChanged() {}
-  /// A child was added, removed or moved among its siblings.
+  /// A child was added, removed, moved among its siblings, or switched on or off.
   virtual void OnChildrenChanged() {}
+  /// A child's rectangle has another size or pivot.
+  virtual void OnChildRectChanged() {}
 
   /// It, or its object, is being destroyed.
   bool IsEnding() const { return _ending; }

@@ -69,6 +69,7 @@ void RectTransform::Refit() {
   const Rect rect{-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y};
   if (std::exchange(_rect, rect) == rect) return;
   Notify(&Component::OnRectChanged);
+  if (_parent) _parent->Notify(&Component::OnChildRectChanged);
   for (Transform* child : _children) {
     if (RectTransform* childRect = child->AsRect()) childRect->Refit();
   }

@@ -160,6 +160,7 @@ void SceneObject::SetActive(bool active) {
   const NestingGuard nesting;
   _active = active;
   Transform::StructureChanged();
+  if (Transform* parent = _transform->Parent()) parent->Notify(&Component::OnChildrenChanged);
   RefreshActivity();
 }
 
