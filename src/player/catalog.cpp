@@ -2,7 +2,10 @@
 
 #include "platform/assets/asset_types.h"
 #include "platform/device/device_types.h"
+#include "platform/gui/controls/control_types.h"
+#include "platform/gui/events/event_types.h"
 #include "platform/gui/gui_types.h"
+#include "platform/gui/layout/layout_types.h"
 #include "platform/gui/text/text_types.h"
 #include "platform/motion/motion_types.h"
 #include "platform/render/render_types.h"
@@ -21,6 +24,9 @@ void FillCatalog() {
   TypeCatalog::Add(RenderTypes());
   TypeCatalog::Add(GuiTypes());
   TypeCatalog::Add(TextTypes());
+  TypeCatalog::Add(EventTypes());
+  TypeCatalog::Add(LayoutTypes());
+  TypeCatalog::Add(ControlTypes());
   TypeCatalog::Add(MotionTypes());
   TypeCatalog::Add(ScriptTypes());
 

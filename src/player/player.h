@@ -6,6 +6,7 @@
 #include "platform/device/preferences.h"
 #include "platform/device/window.h"
 #include "platform/gui/canvas_system.h"
+#include "platform/gui/events/event_system.h"
 #include "platform/motion/tween_system.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/clock.h"
@@ -37,6 +38,7 @@ class Player {
   // The systems. Within a phase of the frame they work in this order.
   Window _window;
   InputSystem _input{_world, &_window.Events()};
+  EventSystem _events{_world};
   TweenSystem _tweens{_world};
   CanvasSystem _canvases{_world};
   RenderSystem _rendering{_world};

@@ -89,3 +89,9 @@ function typeText(text)
   Engine.InputFeed.TypeText(text)
   awaitInput()
 end
+
+-- The transform at that path below the object named "Canvas", or the component of a class beside it.
+function find(path, class)
+  local found = Engine.SceneObject.Find("Canvas").transform:Find(path) or error("there is no " .. path, 2)
+  return found:GetComponent(class or Engine.Transform)
+end

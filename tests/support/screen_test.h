@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/device/window.h"
-#include "platform/gui/canvas_system.h"
 #include "platform/render/render_system.h"
-#include "support/world_test.h"
+#include "support/ui_test.h"
 
 namespace parlour {
 
 /// A world that draws for real, off screen.
-class ScreenTest : public WorldTest {
+class ScreenTest : public UiTest {
  protected:
   explicit ScreenTest(int width = 750, int height = 1334);
   ~ScreenTest() override;
@@ -21,7 +20,6 @@ class ScreenTest : public WorldTest {
   void SaveScreenshot(const std::string& name);
 
   Window window;
-  CanvasSystem canvasSystem{world};
   RenderSystem renderSystem{world};
 };
 

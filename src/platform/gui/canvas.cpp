@@ -22,6 +22,7 @@ void Canvas::Describe(TypeBuilder<Canvas, Drawable>& type) {
       .Field("additionalChannels", &Canvas::additionalChannels, kSaved | kScript)
       .Property("isRoot", &Canvas::IsRoot)
       .Property("root", &Canvas::Root)
+      .Property("eventCamera", &Canvas::EventCamera)
       .Static("RebuildNow", &RebuildNow);
 }
 

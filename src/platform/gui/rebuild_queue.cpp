@@ -50,17 +50,11 @@ void RebuildQueue::AddLayout(RectTransform& root, LayoutStep rebuild) {
 
 void RebuildQueue::AddMesh(Graphic& graphic) { dirtyMeshes.emplace_back(&graphic); }
 
-Signal<>& RebuildQueue::LayoutsDone() {
-  static Signal<> signal;
-  return signal;
-}
-
 RebuildQueue::Counts RebuildQueue::Rebuilt() { return rebuilt; }
 
 void RebuildQueue::Flush() {
   if (std::exchange(flushing, true)) return;
   for (int round = 0; round < kMaxRounds && !dirtyLayouts.empty(); ++round) RebuildLayouts();
-  LayoutsDone().ForEach([](const auto& handler) { Guarded(handler); });
   for (int round = 0; round < kMaxRounds && !(dirtyLayouts.empty() && dirtyMeshes.empty()); ++round) {
     RebuildLayouts();
     RebuildMeshes();

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "base/signal.h"
-
 namespace parlour {
 
 class Graphic;
@@ -20,8 +18,6 @@ class RebuildQueue {
 
   /// Has `rebuild` called once with the root, however often that is added. Outer roots come before inner ones.
   static void AddLayout(RectTransform& root, LayoutStep rebuild);
-  /// Raised by every Flush between the layouts and the meshes, for what follows the layout, as a scroll view does.
-  static Signal<>& LayoutsDone();
 
   /// Rebuilds now. What the rebuilding makes dirty is rebuilt too, for a few rounds; what is dirty even then waits for
   /// the next call. A call from inside does nothing, and what a rebuild throws is logged.

@@ -1,0 +1,97 @@
+#include "platform/gui/layout/layout_rebuilder.h"
+
+#include "platform/gui/graphic.h"
+#include "platform/gui/layout/content_size_fitter.h"
+#include "platform/gui/layout/layout_group.h"
+#include "platform/gui/rebuild_queue.h"
+
+namespace parlour {
+namespace {
+
+/// The root of the layout that is being rebuilt, which its own changes do not make dirty again.
+const RectTransform* rebuilding = nullptr;
+
+/// One of the sizes of an object, as its sources bid for it.
+struct Wish {
+  void Bid(float bid, int bidPriority) {
+    if (!(bid >= 0) || bidPriority < priority) return;
+    size = bidPriority > priority ? bid : std::max(size, bid);
+    priority = bidPriority;
+  }
+
+  float size = 0;
+  int priority = std::numeric_limits<int>::min();
+};
+
+bool ControlsLayout(const Transform& transform) {
+  return FindLive<LayoutGroup>(transform) || FindLive<ContentSizeFitter>(transform);
+}
+
+bool IsInGroup(const Transform& transform) { return transform.Parent() && FindLive<LayoutGroup>(*transform.Parent()); }
+
+void Arrange(const Transform& transform, int axis) {
+  if (auto* fitter = FindLive<ContentSizeFitter>(transform)) fitter->Fit(axis);
+  auto* group = FindLive<LayoutGroup>(transform);
+  if (!group) return;
+  group->Arrange(axis);
+  for (const Transform* child : transform.Children()) Arrange(*child, axis);
+}
+
+void Rebuild(RectTransform& root) {
+  struct Scope {
+    ~Scope() { rebuilding = outer; }
+    const RectTransform* outer;
+  } const scope{std::exchange(rebuilding, &root)};
+  Arrange(root, 0);
+  Arrange(root, 1);
+}
+
+}  // namespace
+
+void LayoutRebuilder::Describe(TypeBuilder<LayoutRebuilder>& type) {
+  type.Static("MarkDirty", &MarkDirty)
+      .Static("RebuildNow", &RebuildNow)
+      .Static("PreferredSize", [](const RectTransform& rect) {
+        return Vector2(Measure(rect, 0).preferred, Measure(rect, 1).preferred);
+      });
+}
+
+LayoutSizes LayoutRebuilder::Measure(const RectTransform& rect, int axis) {
+  Wish min, preferred, flexible;
+  for (Component* component : rect.Owner().Components()) {
+    auto* behaviour = Cast<Behaviour>(component);
+    auto* source = behaviour && behaviour->IsLive() ? Cast<LayoutSource>(behaviour) : nullptr;
+    if (!source) continue;
+    const LayoutSizes sizes = source->Measure(axis);
+    min.Bid(sizes.min, source->LayoutPriority());
+    preferred.Bid(sizes.preferred, source->LayoutPriority());
+    flexible.Bid(sizes.flexible, source->LayoutPriority());
+  }
+  return {min.size, std::max(min.size, preferred.size), flexible.size};
+}
+
+void LayoutRebuilder::MarkDirty(RectTransform& rect) {
+  RectTransform* root = &rect;
+  while (IsInGroup(*root)) root = root->Parent()->AsRect();
+  if (root != rebuilding && ControlsLayout(*root)) RebuildQueue::AddLayout(*root, &Rebuild);
+}
+
+void LayoutRebuilder::RebuildNow(RectTransform& rect) {
+  rect.Owner().Walk(false, [&](SceneObject& object) {
+    RectTransform* each = object.GetTransform().AsRect();
+    if (each && (each == &rect || !IsInGroup(*each))) Rebuild(*each);
+    return true;
+  });
+}
+
+void LayoutBehaviour::OnEnable() {
+  // Until something takes part in a layout, what graphics ask for matters to nobody.
+  static const Connection following = Graphic::LayoutDirtied().Connect(&LayoutRebuilder::MarkDirty);
+  MarkDirty();
+}
+
+void LayoutBehaviour::MarkDirty() {
+  if (IsLive()) LayoutRebuilder::MarkDirty(GetRectTransform());
+}
+
+}  // namespace parlour
