@@ -3,6 +3,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/controls/button.h"
 #include "platform/gui/controls/scroll_view.h"
+#include "platform/gui/layout/layout_element.h"
 
 namespace parlour {
 namespace {
@@ -16,12 +17,14 @@ T& Ensure(SceneObject& object) {
   return component ? *component : object.AddComponent<T>();
 }
 
+/// Takes the object out of the layout and the drawing order around it.
 void Raise(SceneObject& object, const Canvas& around, int order) {
   Canvas& canvas = Ensure<Canvas>(object);
   canvas.SetOverrideSorting(true);
   canvas.sortingLayerName = around.sortingLayerName;
   canvas.sortingOrder = order;
   Ensure<GraphicRaycaster>(object);
+  Ensure<LayoutElement>(object).SetIgnoreLayout(true);
 }
 
 /// The canvas whose sorting layer counts for the transform.

@@ -159,7 +159,7 @@ void InputField::OnPointerClick(PointerEventData& event) {
 }
 
 void InputField::OnDrag(PointerEventData& event) {
-  if (_editing && Accepts(event)) SelectText(_buffer.Anchor(), PositionOf(event));
+  if (_editing && Accepts(event)) _drag = &event;
 }
 
 void InputField::OnSelect(EventData&) {
@@ -196,7 +196,11 @@ void InputField::OnDisable() {
 void InputField::LateUpdate() {
   if (_editing && !IsUsable()) return EndEditing();
   if (_label && _label->GetRectTransform().GetRect() != _labelRect) Refresh();
-  if (_editing) ShowMarks();
+  if (!_editing) return;
+  // Here rather than in OnDrag, so that a pointer that rests outside the field goes on scrolling it.
+  if (_drag && _drag->draggedObject != &Owner()) _drag = nullptr;
+  if (_drag) SelectText(_buffer.Anchor(), PositionOf(*_drag));
+  ShowMarks();
 }
 
 void InputField::Handle(const Keystroke& stroke) {

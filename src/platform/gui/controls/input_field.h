@@ -108,6 +108,7 @@ class InputField : public Selectable,
   bool _editing = false;
   /// A press is selecting the field.
   bool _pressing = false;
+  Ref<PointerEventData> _drag;
   std::string _textBeforeEditing;
   std::u32string _composition;
 

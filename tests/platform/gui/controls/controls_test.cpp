@@ -135,7 +135,8 @@ TEST_F(ControlsTest, AScrollViewAndItsScrollbarFollowEachOther) {
     near(content.anchoredPosition.y, 800)
     while content.childCount > 2 do Engine.SceneObject.Find("Cell"):DestroyNow() end
     Routine.WaitSeconds(1)
-    equal({ content.anchoredPosition.y, Engine.SceneObject.Find "Bar" }, { 0 }))");
+    near(content.anchoredPosition.y, 0)
+    equal(Engine.SceneObject.Find "Bar", nil))");
 }
 
 TEST_F(ControlsTest, AnInputFieldIsEditedWithKeysClipboardAndInputMethod) {
@@ -202,7 +203,10 @@ TEST_F(ControlsTest, AnInputFieldKeepsTheCaretInView) {
     tap(name)
     typeText("<" .. ("x"):rep(100) .. ">")
     assert(name.label.text:match "^x+>$" and name.label.preferredWidth <= 571)
-    drag(name, { -370, 0 }, 200)
+    Routine.WaitSeconds(0.5)
+    drag(name, { -370, 0 }, 5, true)
+    Routine.WaitFrames(80)
+    lift()
     assert(name.label.text:match "^<x+$" and name.caretPosition == 0 and name.anchorPosition > 50)
 
     tap(note)
@@ -253,13 +257,13 @@ TEST_F(ControlsTest, TheSelectionAndAnOpenListAreDrawn) {
     find("Note", UI.InputField):SelectText(0, 7)
     awaitInput())");
   SaveScreenshot("controls_editing");
-  EXPECT_THAT(PixelAt(128, 858), IsColor("#b8d1ff"));
-  EXPECT_THAT(PixelAt(500, 858), IsColor("#ffffff"));
+  EXPECT_THAT(PixelAt(135, 900), IsColor("#b8d1ff"));
+  EXPECT_THAT(PixelAt(500, 900), IsColor("#ffffff"));
 
   Tap(PointOf(*SceneObject::Find("Dropdown")));
   Step(10);
   SaveScreenshot("controls_open");
-  EXPECT_THAT(PixelAt(128, 858), IsColor("#ffffff"));
+  EXPECT_THAT(PixelAt(135, 900), IsColor("#ffffff"));
   EXPECT_THAT(PixelAt(600, 696), IsColor("#b9e4d0"));
   EXPECT_THAT(PixelAt(600, 636), IsColor("#e6e9ee"));
 }
@@ -274,7 +278,7 @@ TEST(RealWindowTest, TakesClicksAndTypingFromTheWindowSystem) {
     local function waitFor(condition)
       repeat Routine.WaitEndOfFrame() until condition()
     end
-    waitFor(function() return Engine.Time.frame > 2 end)
+    waitFor(function() return Engine.Time.frameCount > 2 end)
     print "shown"
     waitFor(function() return field.isEditing end)
     print "editing"
