@@ -8,6 +8,7 @@
 #include "platform/assets/resources.h"
 #include "platform/device/application.h"
 #include "platform/device/build_settings.h"
+#include "platform/render/sorting.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/world.h"
 #include "player/catalog.h"
@@ -50,6 +51,7 @@ void ApplicationFolder::LoadStartScene() {
 }
 
 void ApplyContentSettings() {
+  SortingLayers::SetNames(BuildSettings::GetList("sortingLayers"));
   AtPlace("layers", [] {
     for (int layer = 0; std::string & name : BuildSettings::GetList("layers"))
       Layers::SetName(layer++, std::move(name));

@@ -5,7 +5,6 @@
 #include "platform/assets/asset_bundle.h"
 #include "platform/device/application.h"
 #include "platform/device/build_settings.h"
-#include "platform/render/sorting.h"
 
 namespace parlour {
 namespace {
@@ -19,9 +18,7 @@ Player::Player(const Options& options)
       _world(_clock, options.fixedStep),
       _folder(options),
       _preferences(Application::PersistentDataPath() + "/preferences.json"),
-      _window(BuildSettings::Get("productName", "Parlour"), options.width, options.height, options.headless) {
-  SortingLayers::SetNames(BuildSettings::GetList("sortingLayers"));
-}
+      _window(BuildSettings::Get("productName", "Parlour"), options.width, options.height, options.headless) {}
 
 Player::~Player() {
   _world.Quit();

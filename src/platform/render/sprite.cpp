@@ -7,7 +7,8 @@ void Sprite::Describe(TypeBuilder<Sprite, Asset>& type) {
       .Factory([](Texture2D& texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
                   Vector4 border) { return New<Sprite>(texture, rect, pivot, pixelsPerUnit, border); },
                Defaults(Vector2(0.5f), kDefaultPixelsPerUnit, Vector4(0)))
-      .Property("texture", &Sprite::GetTexture)
+      // Saved, so that the sweep for unused assets knows of this reference.
+      .Field("texture", &Sprite::_texture, kSaved | kScript | kReadOnly)
       .Property("rect", &Sprite::GetRect)
       .Property("pivot", &Sprite::Pivot)
       .Property("pixelsPerUnit", &Sprite::PixelsPerUnit)
