@@ -5,6 +5,16 @@
 #include "platform/device/screen.h"
 #include "platform/scene/world.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Mesa keeps memory for the life of the process, which would look leaked once SDL had unloaded it.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) { return 0; }
+#endif
+
+#ifdef __SANITIZE_THREAD__
+// Mesa's threads synchronise in ways that the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() { return "race:_dri.so\nmutex:_dri.so\ndeadlock:_dri.so\n"; }
+#endif
+
 namespace parlour {
 namespace {
 

@@ -42,7 +42,8 @@ class CanvasTest : public ScreenTest {
 
   /// A pixel for each letter, in rows from the top: red, green, blue, white, or none for a dot.
   static Ref<Sprite> Paint(std::vector<std::string_view> rows, Vector4 border = Vector4(0)) {
-    const std::map<char, const char*> colors{{'r', "red"}, {'g', "lime"}, {'b', "blue"}, {'w', "white"}, {'.', "#0000"}};
+    const std::map<char, const char*> colors{
+        {'r', "red"}, {'g', "lime"}, {'b', "blue"}, {'w', "white"}, {'.', "#0000"}};
     Bitmap picture(rows[0].size(), rows.size());
     for (int y = 0; y < picture.height; ++y) {
       for (int x = 0; x < picture.width; ++x) {
@@ -102,13 +103,25 @@ TEST_F(CanvasTest, ThePictureFollowsEveryChange) {
   yellow->SetColor(Material::kMainColor, {1, 1, 0, 1});
   const std::pair<std::function<void()>, Spot> steps[] = {
       {[] {}, {10, 10, "white"}},
-      {[&] { image.GetTransform().Translate({50, 0, 0}); }, {60, 10, "white"}},
-      {[&] { image.GetRectTransform().SetSizeDelta({40, 40}); }, {78, 10, "white"}},
+      {[&] {
+         image.GetTransform().Translate({50, 0, 0});
+       },
+       {60, 10, "white"}},
+      {[&] {
+         image.GetRectTransform().SetSizeDelta({40, 40});
+       },
+       {78, 10, "white"}},
       {[&] { canvas.SetScaleFactor(0.5f); }, {21, 14, "white"}},
       {[&] { image.SetMaterial(yellow); }, {30, 5, "yellow"}},
-      {[&] { image.SetTint({0, 1, 1, 1}); }, {30, 5, "lime"}},
+      {[&] {
+         image.SetTint({0, 1, 1, 1});
+       },
+       {30, 5, "lime"}},
       {[&] { image.SetEnabled(false); }, {30, 5, "black"}},
-      {[&] { image.SetColor({0.5f, 0.5f, 0.5f, 1}), image.SetEnabled(true); }, {30, 5, "#008000"}},
+      {[&] {
+         image.SetColor({0.5f, 0.5f, 0.5f, 1}), image.SetEnabled(true);
+       },
+       {30, 5, "#008000"}},
       {[&] { image.SetSprite(Paint({"r"})); }, {30, 5, "black"}},
       {[&] { image.SetOverrideSprite(Paint({"g"})), yellow->DestroyNow(); }, {30, 5, "#008000"}},
       {[&] { image.DestroyNow(); }, {30, 5, "black"}}};
@@ -322,7 +335,9 @@ TEST_F(CanvasTest, LayoutsComeFirstAndRebuildsMayMisbehave) {
     void FillMesh(MeshBuilder&) override { meddle(); }
     std::function<void()> meddle;
   };
-  const auto add = [&]() -> Meddler& { return SceneObject::Create("Inner", &canvas.GetTransform()).AddComponent<Meddler>(); };
+  const auto add = [&]() -> Meddler& {
+    return SceneObject::Create("Inner", &canvas.GetTransform()).AddComponent<Meddler>();
+  };
   Meddler& restless = add();
   restless.meddle = [&] { restless.MarkMeshDirty(); };
   Meddler& destroyer = add();

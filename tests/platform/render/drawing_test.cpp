@@ -171,7 +171,8 @@ TEST_F(DrawingTest, SettingsChangeThePicture) {
       {"", "white"},
       {"Engine.QualitySettings.mipmapLimit = 9", "#808080"},
       {"Engine.QualitySettings.mipmapLimit = 0 S.ambientLight = Engine.ColorUtility.ParseHtml('#ff0')", "yellow"},
-      {"S.ambientLight = Engine.Color(1, 1, 1) S.fog, S.fogEnd, S.fogColor = true, 20, Engine.Color(0, 0, 1)", "#8080ff"},
+      {"S.ambientLight = Engine.Color(1, 1, 1) S.fog, S.fogEnd, S.fogColor = true, 20, Engine.Color(0, 0, 1)",
+       "#8080ff"},
       {"S.fog = false", "white"}};
   for (const auto& [change, color] : steps) {
     Lua(fmt::format("local S = Engine.RenderSettings {}", change));

@@ -122,8 +122,9 @@ TEST_F(TextureTest, MistakesInContentAreNamed) {
 }
 
 TEST_F(TextureTest, AShaderOfTheResourcesIsFoundByItsName) {
-  const auto resources = OpenBundle("resources", {{"card.asset.json", R"({"type": "Engine.Material", "shaderName": "A/B"})"},
-                                                  {"shaders/card.shader", "#pragma name A/B"}});
+  const auto resources =
+      OpenBundle("resources", {{"card.asset.json", R"({"type": "Engine.Material", "shaderName": "A/B"})"},
+                               {"shaders/card.shader", "#pragma name A/B"}});
   EXPECT_EQ(resources->LoadAsset<Material>("card")->shader->Name(), "A/B");
   EXPECT_EQ(Shader::Find("A/C"), nullptr);
 }
