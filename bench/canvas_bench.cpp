@@ -6,6 +6,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/canvas_system.h"
 #include "platform/gui/image.h"
+#include "platform/gui/layout/grid_layout_group.h"
 #include "platform/gui/rebuild_queue.h"
 #include "platform/render/painter.h"
 #include "platform/render/render_system.h"
@@ -102,8 +103,9 @@ BENCHMARK(BareQuads)->UseRealTime();
 
 void UnchangedScreen(benchmark::State& state) {
   Stage stage;
-  AddImages(*stage.atlas);
+  AddImages(*stage.atlas).front()->Parent()->Owner().AddComponent<GridLayoutGroup>().SetCellSize({18, 18});
   stage.Step();
+  if (RebuildQueue::Rebuilt().layouts == 0) state.SkipWithError("the grid was never laid out");
   const RebuildQueue::Counts before = RebuildQueue::Rebuilt();
   for (auto _ : state) stage.Step();
   state.counters["meshes"] = RebuildQueue::Rebuilt().meshes - before.meshes;

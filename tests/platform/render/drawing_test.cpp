@@ -127,6 +127,12 @@ TEST_F(DrawingTest, ScriptsCaptureTheScreenAndRenderTextures) {
     local camera = Engine.Camera.main
     camera.backgroundColor = blue
     equal({read(39, 39), read(40, 40)}, {red, blue})
+    Routine.WaitEndOfFrame()
+    camera.backgroundColor = red
+    equal(read(40, 40), blue)
+    Routine.WaitFrames(1)
+    equal(read(40, 40), red)
+    camera.backgroundColor = blue
 
     local target = Engine.RenderTexture(10, 10)
     camera.targetTexture = target
