@@ -188,12 +188,15 @@ void InputFeed::Describe(TypeBuilder<InputFeed>& type) {
 }
 
 void InputFeed::MoveMouse(Vector2 position) {
-  Queue([position = Checked(position)] {
+  QueueAttempt([position = Checked(position)] {
+    // The wheel turns what it was over.
+    if (state.frame.closed || state.frame.wheel != Vector2(0)) return false;
     state.mouse = state.pointer = position;
     state.mouseInside = true;
     for (Contact& contact : state.contacts) {
       if (!contact.IsFinger()) Move(contact, position);
     }
+    return true;
   });
 }
 

@@ -107,6 +107,7 @@ void ScrollView::OnBeginDrag(PointerEventData& event) {
   // A second finger takes the content over from the first.
   if (const auto point = event.PointIn(ViewRect())) {
     _drag = {event.pointerId, *point, content->AnchoredPosition(), content->AnchoredPosition()};
+    if (event.dragging) _drag->gesture = &event;
   }
 }
 
@@ -145,6 +146,8 @@ void ScrollView::LateUpdate() {
   // Or it would spring away from the size that the content has before its first layout.
   if (!_reported && content) RebuildQueue::Flush();
   if (!content) return;
+  // The end never comes from a cell that was passing its drag on and has been recycled or destroyed.
+  if (_drag && _drag->gesture && !_drag->gesture->dragging) _drag.reset();
   const float delta = GameTime::UnscaledDelta();
   if (!_drag) {
     Glide(delta);

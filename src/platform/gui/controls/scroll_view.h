@@ -84,6 +84,8 @@ class ScrollView : public UiBehaviour,
     Vector2 contentStart;
     /// Where the content was in the last frame.
     Vector2 contentBefore;
+    /// None for a drag that a script makes up.
+    Ref<PointerEventData> gesture;
   };
 
   struct Bar {

@@ -117,11 +117,32 @@ TEST_F(ControlsTest, AScrollViewsEndsAreElasticClampedOrOpen) {
     end)");
 }
 
+TEST_F(ControlsTest, AScrollViewSeenThroughACameraTakesADragPassedOnByACellThatGoes) {
+  LuaRoutine(R"(
+    local camera, canvas = Engine.SceneObject("Camera"):AddComponent(Engine.Camera), find("", Engine.Canvas)
+    camera.orthographic, camera.orthographicSize = true, 1334
+    camera.transform.position = { x = 375, y = 667, z = -100 }
+    canvas.renderMode, canvas.camera = Engine.RenderMode.WorldSpace, camera
+
+    local view, cell, Trigger = find("Scroll", UI.ScrollView), Engine.SceneObject.Find "Cell", Engine.EventSystems.EventTrigger
+    view.inertia = false
+    local trigger = cell:AddComponent(Trigger)
+    for _, kind in ipairs { "BeginDrag", "Drag", "EndDrag" } do
+      trigger:On(Trigger.Kind[kind]):AddListener(function(event) view["On" .. kind](view, event) end)
+    end
+    drag(cell, { 0, 100 }, 5, true)
+    near(content.anchoredPosition.y, 160, 0.01)
+    cell:DestroyNow()
+    lift()
+    assert(not view.isDragging))");
+}
+
 TEST_F(ControlsTest, AScrollViewAndItsScrollbarFollowEachOther) {
   LuaRoutine(R"(
     local view, bar = find("Scroll", UI.ScrollView), find("Scroll/Bar", UI.Scrollbar)
     Feed.MoveMouse(pointOf(view))
     Feed.TurnWheel { x = 0, y = -3 }
+    Feed.MoveMouse { x = 1, y = 1 }
     awaitInput()
     near({ content.anchoredPosition.y, bar.value, bar.size }, { 120, 0.8, 0.4 })
     bar.onValueChanged:RemoveAllListeners()
@@ -269,7 +290,7 @@ TEST_F(ControlsTest, TheSelectionAndAnOpenListAreDrawn) {
 }
 
 TEST(RealWindowTest, TakesClicksAndTypingFromTheWindowSystem) {
-  Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "750x1334x24", "-nolisten", "tcp", "-noreset"});
+  Process server({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 750x1334x24 -nolisten tcp -noreset 2>/dev/null"});
   server.WaitForOutput("\n");
   const std::string display = "DISPLAY=:" + server.Output().substr(0, server.Output().find('\n'));
 
