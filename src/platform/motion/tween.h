@@ -67,7 +67,7 @@ class Tween : public AsyncOperation {
 
   bool IsAlive() const { return !_killed && !IsOrphaned(); }
   bool IsPlaying() const { return IsAlive() && !_paused && !IsComplete(); }
-  bool IsComplete() const { return _position >= Length(); }
+  bool IsComplete() const { return _position == Length(); }
   bool IsDone() override { return !IsAlive() || IsComplete(); }
   float Progress() override { return IsComplete() ? 1 : Clamp01(Elapsed() / Length()); }
   /// Of one loop.

@@ -104,7 +104,9 @@ TEST_F(TweenTest, LoopsAndYoyos) {
   After(1, "equal({x(), tween.isComplete, tween.isAlive}, {0, true, true}) tween:SetLoops(3):Restart()");
   After(0.6, "near(x(), 20) tween:Complete() equal(x(), 100)");
   Lua("Engine.Time.timeScale = 0 tween:SetUnscaledTime():Restart()");
-  After(0.1, "near(x(), 20)");
+  After(0.1, "near(x(), 20) tween:SetLoops(-1):OnComplete(note 'complete')");
+  After(2, "near(x(), 20) tween:SetLoops(1)");
+  After(0.1, "equal({x(), noted()}, {100, 'complete'})");
 }
 
 TEST_F(TweenTest, SequencesRunTheirPartsInTurnAndBack) {
