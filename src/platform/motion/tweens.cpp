@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "platform/gui/canvas_group.h"
+#include "platform/gui/controls/scroll_view.h"
+#include "platform/gui/controls/slider.h"
 #include "platform/gui/image.h"
+#include "platform/gui/layout/layout_element.h"
 #include "platform/gui/mesh_effect.h"
 #include "platform/gui/text/text.h"
 #include "platform/motion/detours.h"
@@ -140,6 +143,12 @@ void Tweens::Describe(TypeBuilder<Tweens>& type) {
       .Static("FillAmount", &FillAmount)
       .Static("FontSize", &FontSize)
       .Static("TypeText", &TypeText, Defaults(true, ScrambleMode::None, ""))
+      .Static("MinSize", &MinSize, off)
+      .Static("PreferredSize", &PreferredSize, off)
+      .Static("FlexibleSize", &FlexibleSize, off)
+      .Static("SliderValue", &SliderValue, off)
+      .Static("Scroll", &Scroll)
+      .Static("ScrollOnAxis", &ScrollOnAxis)
       .Static("MaterialFloat", &MaterialFloat)
       .Static("MaterialVector", &MaterialVector)
       .Static("MaterialColor", &MaterialColor)
@@ -307,6 +316,36 @@ Tween& Tweens::TypeText(Text& target, std::string end, float duration, bool rich
   };
   const auto type = [typewriter](Text& self, float share) { self.SetText(typewriter->TextAt(share)); };
   return OfProperty(target, begin, type, 1.0f, duration);
+}
+
+Tween& Tweens::MinSize(LayoutElement& target, Vector2 end, float duration, bool snapping) {
+  return OfProperty(target, &LayoutElement::MinSize, &LayoutElement::SetMinSize, end, duration).SetSnapping(snapping);
+}
+
+Tween& Tweens::PreferredSize(LayoutElement& target, Vector2 end, float duration, bool snapping) {
+  return OfProperty(target, &LayoutElement::PreferredSize, &LayoutElement::SetPreferredSize, end, duration)
+      .SetSnapping(snapping);
+}
+
+Tween& Tweens::FlexibleSize(LayoutElement& target, Vector2 end, float duration, bool snapping) {
+  return OfProperty(target, &LayoutElement::FlexibleSize, &LayoutElement::SetFlexibleSize, end, duration)
+      .SetSnapping(snapping);
+}
+
+Tween& Tweens::SliderValue(Slider& target, float end, float duration, bool snapping) {
+  return OfProperty(target, &Slider::GetValue, &Slider::SetValue, end, duration).SetSnapping(snapping);
+}
+
+Tween& Tweens::Scroll(ScrollView& target, Vector2 end, float duration) {
+  const auto set = Overload<Vector2>(&ScrollView::SetNormalizedPosition);
+  return OfProperty(target, &ScrollView::NormalizedPosition, set, end, duration);
+}
+
+Tween& Tweens::ScrollOnAxis(ScrollView& target, int axis, float end, float duration) {
+  CheckIndex(axis, Vector2::length());
+  const auto get = [axis](ScrollView& self) { return self.NormalizedPosition()[axis]; };
+  const auto set = [axis](ScrollView& self, float position) { self.SetNormalizedPosition(axis, position); };
+  return OfProperty(target, get, set, end, duration);
 }
 
 Tween& Tweens::MaterialFloat(Material& target, const std::string& property, float end, float duration) {

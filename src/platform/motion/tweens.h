@@ -8,9 +8,12 @@ namespace parlour {
 class CanvasGroup;
 class Graphic;
 class Image;
+class LayoutElement;
 class Material;
 class RectTransform;
+class ScrollView;
 class Shadow;
+class Slider;
 class Text;
 class Transform;
 
@@ -67,6 +70,14 @@ class Tweens {
   static Tween& FontSize(Text& target, int end, float duration);
   static Tween& TypeText(Text& target, std::string end, float duration, bool richText = true,
                          ScrambleMode scramble = ScrambleMode::None, std::string_view scrambleCharacters = {});
+
+  static Tween& MinSize(LayoutElement& target, Vector2 end, float duration, bool snapping = false);
+  static Tween& PreferredSize(LayoutElement& target, Vector2 end, float duration, bool snapping = false);
+  static Tween& FlexibleSize(LayoutElement& target, Vector2 end, float duration, bool snapping = false);
+  static Tween& SliderValue(Slider& target, float end, float duration, bool snapping = false);
+  /// Of the normalised position.
+  static Tween& Scroll(ScrollView& target, Vector2 end, float duration);
+  static Tween& ScrollOnAxis(ScrollView& target, int axis, float end, float duration);
 
   static Tween& MaterialFloat(Material& target, const std::string& property, float end, float duration);
   static Tween& MaterialVector(Material& target, const std::string& property, Vector4 end, float duration);

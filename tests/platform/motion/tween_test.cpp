@@ -204,6 +204,27 @@ TEST_F(TweenTest, EachKindChangesItsOwnValue) {
   )");
 }
 
+TEST_F(TweenTest, MovesControls) {
+  Spawn(R"({"name": "Panel", "children": [{"name": "Content", "transform": {"sizeDelta": [300, 300]}}], "components": [
+            {"type": "Engine.UI.LayoutElement"}, {"type": "Engine.UI.Slider"},
+            {"type": "Engine.UI.ScrollView", "content": "Content"}]})");
+  Lua(R"(
+    local panel = Engine.SceneObject.Find("Panel")
+    element, slider = panel:GetComponent(Engine.UI.LayoutElement), panel:GetComponent(Engine.UI.Slider)
+    view = panel:GetComponent(Engine.UI.ScrollView)
+    Tweens.MinSize(element, {x = 1, y = 2}, 0.5)
+    Tweens.PreferredSize(element, {x = 3, y = 4}, 0.5)
+    Tweens.FlexibleSize(element, {x = 5, y = 6}, 0.5)
+    Tweens.SliderValue(slider, 1, 1)
+    Tweens.ScrollOnAxis(view, 1, 1, 1)
+  )");
+  After(0.5, R"(
+    equal({element.minWidth, element.preferredHeight, element.flexibleWidth}, {1, 4, 5})
+    near(slider.value, 0.75)
+    near(view.normalizedPosition, {x = 0.5, y = 0.875})
+  )");
+}
+
 TEST_F(TweenTest, JumpsPunchesAndShakesLeaveTheWayAndComeBack) {
   Lua(R"(
     local jump = Tweens.Jump(rect, {x = 100, y = 40}, 30, 2, 1)
