@@ -8,6 +8,8 @@
 #ifdef __SANITIZE_ADDRESS__
 // Mesa keeps memory for the life of the process, which would look leaked once SDL had unloaded it.
 extern "C" [[gnu::visibility("default")]] int dlclose(void*) { return 0; }
+// SDL leaves a block of the desktop message bus behind when it has had a real window.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
 
 #ifdef __SANITIZE_THREAD__

@@ -315,7 +315,7 @@ TEST(RealWindowTest, TakesClicksAndTypingFromTheWindowSystem) {
   player.WaitForOutput("editing");
   play("xdotool type 'Hello, Parlourr' && xdotool key BackSpace mousemove 300 900 click 5 click 5");
   play("xdotool mousemove 375 569 click 1 mousemove 375 698 click 1");
-  EXPECT_EQ(player.Wait(), 0);
+  EXPECT_EQ(player.Wait(), 0) << player.Output();
   EXPECT_THAT(player.Output(), testing::HasSubstr("the script has ended"));
   ExpectNoProblems(player.Output());
   server.Signal(SIGTERM);
