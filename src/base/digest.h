@@ -15,5 +15,7 @@ std::string Digest(DigestKind kind, std::string_view bytes);
 std::string DigestFile(DigestKind kind, const std::string& path);
 std::string Hmac(DigestKind kind, std::string_view key, std::string_view bytes);
 uint32_t Crc32(std::string_view bytes);
+/// The number that stands for the name of an animator's parameter or state.
+inline int32_t NameHash(std::string_view name) { return static_cast<int32_t>(Crc32(name)); }
 
 }  // namespace parlour

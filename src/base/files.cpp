@@ -12,6 +12,7 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "base/utf.h"
 
 namespace parlour {
 namespace {
@@ -74,6 +75,11 @@ std::string ReadFile(const std::string& path, size_t maxSize) {
     bytes.append(piece);
   });
   return bytes;
+}
+
+std::string ReadOrCreateTextFile(const std::string& path) {
+  if (!FileExists(path)) AppendToFile(path, "");
+  return DecodeText(ReadFile(path));
 }
 
 void ReadFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take) {

@@ -13,6 +13,8 @@ bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 
 std::string ReadFile(const std::string& path, size_t maxSize = std::numeric_limits<int>::max());
+/// As valid UTF-8. A missing file is created empty.
+std::string ReadOrCreateTextFile(const std::string& path);
 void ReadFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take);
 
 // The writers expect the file's folder to exist.

@@ -1,5 +1,6 @@
 #include "player/catalog.h"
 
+#include "client/host/startup/client.h"
 #include "platform/assets/asset_types.h"
 #include "platform/device/device_types.h"
 #include "platform/gui/controls/control_types.h"
@@ -29,6 +30,7 @@ void FillCatalog() {
   TypeCatalog::Add(ControlTypes());
   TypeCatalog::Add(MotionTypes());
   TypeCatalog::Add(ScriptTypes());
+  AddClientTypes();
 
   Importer::Add(RenderImporters());
   Importer::Add(TextImporters());

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "client/host/startup/client.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/device/application.h"
 #include "platform/device/build_settings.h"
@@ -27,6 +28,7 @@ Player::~Player() {
 }
 
 void Player::Run(const std::atomic<bool>& interrupted) {
+  PrepareClient();
   _folder.LoadStartScene();
   double due = _clock.Seconds();
   while (!interrupted && !_world.QuitRequested() && GameTime::Frame() != _options.frames) {

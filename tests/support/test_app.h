@@ -20,6 +20,13 @@ class TestApp {
   /// `resources` are further built-in resources, by their paths.
   explicit TestApp(std::string_view script, std::map<std::string, std::string> resources = {});
 
+  /// The same on the client's own road: the sources are packed, GameInit updates from the store, and the script runs
+  /// from "init/main" and sees only what the registry holds. `sources` are further files as the packer takes them, such
+  /// as "store/bundles/hall.bytes/Hall.template.json"; the store is "store" and the start configuration "conf.txt".
+  static TestApp Client(std::string_view script, const std::map<std::string, std::string>& sources = {}) {
+    return {script, sources, AsClient()};
+  }
+
   /// The player with this application's folders, and then `options`.
   std::vector<std::string> Command(std::vector<std::string> options = {"--headless", "--fixed-step", "0.02"}) const;
   /// Runs it headless to its end and returns the log. Fails the test unless the script ended and no problem was logged.
@@ -27,6 +34,10 @@ class TestApp {
 
   /// Holds "app", "data" and "lua".
   const ScratchFolder folder;
+
+ private:
+  struct AsClient {};
+  TestApp(std::string_view script, const std::map<std::string, std::string>& sources, AsClient);
 };
 
 /// Fails the test when a player's log holds an error, an assertion or an exception.

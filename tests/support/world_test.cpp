@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "client/host/startup/client.h"
+#include "client/host/startup/lua_binder.h"
 #include "platform/script/script_client.h"
 #include "player/catalog.h"
 #include "support/test_app.h"
@@ -15,12 +17,19 @@ class TestClient final : public ScriptClient {
     State()->OpenModule(NativeModule::Cjson);
     State()->OpenModule(NativeModule::CjsonSafe);
   }
+  void Bind() override {
+    LuaBinder::Bind(*State());
+    ScriptClient::Bind();
+  }
   void StartMain() override { State()->RunText(LuaChecks(), "checks"); }
 };
 
 }  // namespace
 
-WorldTest::WorldTest() { FillCatalog(); }
+WorldTest::WorldTest() {
+  FillCatalog();
+  PrepareClient();
+}
 
 WorldTest::~WorldTest() {
   for (const Ref<AssetBundle>& bundle : AssetBundle::AllOpen()) bundle->Unload(true);
@@ -56,6 +65,7 @@ ScriptState& WorldTest::Scripts() {
     SceneObject& host = SceneObject::Create("Scripts");
     host.KeepAcrossScenes();
     _scripts = host.AddComponent<TestClient>().State();
+    log.TakeMessages();
   }
   return *_scripts;
 }

@@ -32,7 +32,8 @@ class WorldTest : public testing::Test {
   /// Reads a template and copies it into the scene. Its {"asset": ...} references are to `files`.
   SceneObject& Spawn(std::string_view json, std::map<std::string, std::string> files = {}, Transform* parent = nullptr);
 
-  /// A script state that sees every class and the functions of tests/support/checks.lua. It starts on first use.
+  /// A script state that sees the registry, every class under its own name, and the functions of
+  /// tests/support/checks.lua. It starts on first use.
   ScriptState& Scripts();
   /// Runs the source and returns its first result. A script error is thrown.
   Value Lua(std::string_view source) { return Scripts().RunText(source, "test"); }

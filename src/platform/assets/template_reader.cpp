@@ -12,14 +12,8 @@ constexpr std::array<std::string_view, 6> kNodeKeys{"name", "active", "layer", "
 
 template <class T>
 T Get(const Json& json, const char* key, T fallback) {
-  if (json.contains(key)) AtPlace(fmt::format("\"{}\"", key), [&] { fallback = JsonReader().Read<T>(json[key]); });
+  ReadKey(json, key, fallback);
   return fallback;
-}
-
-std::span<const Json> ArrayOf(const Json& node, const char* key) {
-  if (!node.contains(key)) return {};
-  if (!node[key].is_array()) throw Error("\"{}\" must be an array", key);
-  return node[key].get_ref<const Json::array_t&>();
 }
 
 int LayerOf(const Json& node, int fallback) {
@@ -63,20 +57,19 @@ class TemplateReader {
     std::span<const Json> children;
     AtPlace(PlaceOf(object), [&] {
       ReadOwnParts(object, node);
-      children = ArrayOf(node, "children");
+      children = ElementsAt(node, "children");
     });
     for (const Json& child : children) ReadNode(SceneObject::CreateTemplate("", &object.GetTransform()), child);
   }
 
   void ReadOwnParts(SceneObject& object, const Json& node) {
-    if (!node.is_object()) throw Error("a node must be an object");
     for (const auto& [key, ignored] : node.items()) {
       if (std::ranges::count(kNodeKeys, key) == 0) throw Error("a node has no \"{}\"", key);
     }
     const Transform* parent = object.GetTransform().Parent();
     object.SetActive(Get(node, "active", true));
     object.SetLayer(LayerOf(node, parent ? parent->Owner().Layer() : 0));
-    for (const Json& fields : ArrayOf(node, "components")) {
+    for (const Json& fields : ElementsAt(node, "components")) {
       _unfilled.emplace_back(&object.AddComponent(TypeNamedIn(fields, TypeOf<Component>())), &fields);
     }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "platform/meta/json_reader.h"
 
@@ -18,6 +19,12 @@ std::string TextOf(const Json& value) {
   std::string joined;
   for (const Json& element : value) joined += "," + TextOf(element);
   return joined.erase(0, 1);
+}
+
+Value ValueOf(const std::string& text, const ValueType& type) {
+  if (type.kind == ValueKind::Bool && (text == "true" || text == "false")) return Value(text == "true");
+  const auto number = type.kind == ValueKind::Text ? std::nullopt : ParseNumber<double>(text);
+  return number ? Value(*number) : Value(text);
 }
 
 }  // namespace
@@ -46,6 +53,16 @@ std::vector<std::string> BuildSettings::GetList(std::string_view key) {
   if (text.empty()) return {};
   const auto pieces = Split(text, ',');
   return {pieces.begin(), pieces.end()};
+}
+
+void BuildSettings::Fill(const TypeInfo& type, Object* object) {
+  for (const Field& field : type.Own().fields) {
+    const auto text = Find(field.name);
+    if (!text || !field.set.invoke || (!object && !field.set.isStatic)) continue;
+    Guarded([&] {
+      AtPlace(fmt::format("the setting {}", field.name), [&] { field.Set(object, ValueOf(*text, field.Type())); });
+    });
+  }
 }
 
 }  // namespace parlour

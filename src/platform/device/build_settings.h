@@ -7,6 +7,9 @@
 
 namespace parlour {
 
+class Object;
+class TypeInfo;
+
 /// The values that make one build differ from another: hosts, keys, identifiers. Each is a text, named after the field
 /// that it fills. They are set before the first frame; after that any thread may read them.
 class BuildSettings {
@@ -20,6 +23,10 @@ class BuildSettings {
   static std::string Get(std::string_view key, std::string_view fallback = {});
   /// The pieces between commas; none when the setting is absent.
   static std::vector<std::string> GetList(std::string_view key);
+
+  /// Writes each setting that is named after a field of the class itself into that field: of `object`, or without one,
+  /// of the class. A setting that its field cannot take is logged.
+  static void Fill(const TypeInfo& type, Object* object = nullptr);
 };
 
 }  // namespace parlour

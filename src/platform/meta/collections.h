@@ -121,14 +121,16 @@ class MapOf final : public CollectionOf<Map, Items> {
 
 template <class T>
 struct Convert<std::vector<T>> {
-  using Live = ListOf<T>;
   static constexpr ValueType kType{.kind = ValueKind::List, .element = &Convert<T>::kType};
+  static Value ShowLive(std::vector<T>& items, Object* owner) {
+    return Value(Ref<Object>(new ListOf<T>(items, owner)));
+  }
   static Value Box(std::vector<T> items) {
     // Plain pointers would not outlast the frame.
     if constexpr (std::is_pointer_v<T>) {
       return parlour::Box(std::vector<Ref<std::remove_pointer_t<T>>>(items.begin(), items.end()));
     } else {
-      return Value(Ref<Object>(new Live(std::move(items))));
+      return Value(Ref<Object>(new ListOf<T>(std::move(items))));
     }
   }
   static std::vector<T> Unbox(Value& value) {
@@ -143,17 +145,45 @@ struct Convert<std::vector<T>> {
 template <class Items>
 requires requires { typename Items::mapped_type; }
 struct Convert<Items> {
-  using Live = MapOf<Items>;
   using Key = Convert<typename Items::key_type>;
   using Mapped = Convert<typename Items::mapped_type>;
   static constexpr ValueType kType{.kind = ValueKind::Map, .element = &Mapped::kType, .key = &Key::kType};
-  static Value Box(Items items) { return Value(Ref<Object>(new Live(std::move(items)))); }
+  static Value ShowLive(Items& items, Object* owner) { return Value(Ref<Object>(new MapOf<Items>(items, owner))); }
+  static Value Box(Items items) { return Value(Ref<Object>(new MapOf<Items>(std::move(items)))); }
   static Items Unbox(Value& value) {
     Items items;
     for (auto& [key, element] : static_cast<PlainTable*>(value.AsObject())->entries) {
       items[Key::Unbox(key)] = Mapped::Unbox(element);
     }
     return items;
+  }
+};
+
+/// A list or a map that scripts see as nil while it is absent. Unlike a std::optional of one, it is shown live.
+template <class Items>
+struct Absentable {
+  /// Makes it present.
+  Items& Ensure() {
+    present = true;
+    return items;
+  }
+
+  /// Empty while it is absent.
+  Items items;
+  bool present = false;
+};
+
+template <class Items>
+struct Convert<Absentable<Items>> {
+  static constexpr ValueType kType = Convert<Items>::kType.With(Presence::Optional);
+  static Value ShowLive(Absentable<Items>& content, Object* owner) {
+    return content.present ? Convert<Items>::ShowLive(content.items, owner) : Value();
+  }
+  static Value Box(const Absentable<Items>& content) {
+    return content.present ? Convert<Items>::Box(content.items) : Value();
+  }
+  static Absentable<Items> Unbox(Value& value) {
+    return value.IsNone() ? Absentable<Items>() : Absentable<Items>{Convert<Items>::Unbox(value), true};
   }
 };
 

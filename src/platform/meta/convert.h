@@ -13,6 +13,9 @@
 
 namespace parlour {
 
+/// A text that may be nil.
+using OptionalText = std::optional<std::string>;
+
 /// A specialisation has `kType`, `Box` (to a Value) and `Unbox` (from a Value coerced to kType, which it may empty).
 template <class T>
 struct Convert;

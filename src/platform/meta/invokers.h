@@ -30,8 +30,8 @@ void AddResults(R&& result, Object* owner, ResultSink& results) {
     for (Value& each : result) results.Add(std::move(each));
   } else if constexpr (kResultTypes<Bare>.size() > 1) {
     std::apply([&](auto&... each) { (results.Add(Box(each)), ...); }, result);
-  } else if constexpr (std::same_as<R, Bare&> && requires { typename ConvertOf<R>::Live; }) {
-    results.Add(Value(Ref<Object>(new typename ConvertOf<R>::Live(result, owner))));
+  } else if constexpr (std::same_as<R, Bare&> && requires { &ConvertOf<R>::ShowLive; }) {
+    results.Add(ConvertOf<R>::ShowLive(result, owner));
   } else {
     results.Add(Box(std::forward<R>(result)));
   }

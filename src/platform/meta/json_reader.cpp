@@ -63,7 +63,7 @@ Value ReadCompound(const Json& json, const TypeInfo& type) {
   return Value(compound);
 }
 
-Value ReadKey(const std::string& key, const ValueType& type) {
+Value MapKeyOf(const std::string& key, const ValueType& type) {
   const auto number = type.kind == ValueKind::Integer ? ParseNumber<int64_t>(key) : std::nullopt;
   return number ? Value(*number) : Value(key);
 }
@@ -89,6 +89,19 @@ void AtPlace(std::string_view place, const std::function<void()>& work) {
   } catch (const std::exception& error) {
     throw Error("{}: {}", place, error.what());
   }
+}
+
+const Json* FindKey(const Json& object, std::string_view key) {
+  Expect(object.is_object(), "an object", object);
+  const auto found = object.find(key);
+  return found == object.end() || found->is_null() ? nullptr : &*found;
+}
+
+std::span<const Json> ElementsAt(const Json& object, std::string_view key) {
+  const Json* array = FindKey(object, key);
+  if (!array) return {};
+  if (!array->is_array()) throw Error("\"{}\" must be an array", key);
+  return array->get_ref<const Json::array_t&>();
 }
 
 void JsonReader::ReadFields(Object& object, const Json& json, std::string_view ignoredKey) const {
@@ -125,7 +138,7 @@ Value JsonReader::Read(const Json& json, const ValueType& type) const {
       std::vector<Entry> entries;
       for (const auto& item : json.items()) {
         AtPlace(fmt::format("key \"{}\"", item.key()),
-                [&] { entries.emplace_back(ReadKey(item.key(), *type.key), Read(item.value(), *type.element)); });
+                [&] { entries.emplace_back(MapKeyOf(item.key(), *type.key), Read(item.value(), *type.element)); });
       }
       return Box(Ref<Table>(New<PlainTable>(std::move(entries))));
     }

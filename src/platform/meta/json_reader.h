@@ -45,4 +45,18 @@ class JsonReader {
   Resolver _resolver;
 };
 
+// For documents with a form of their own. `object` must be a JSON object; a key that is null counts as absent.
+
+/// Null when the key is absent.
+const Json* FindKey(const Json& object, std::string_view key);
+/// The array under the key; empty when the key is absent.
+std::span<const Json> ElementsAt(const Json& object, std::string_view key);
+
+/// Leaves `target` as it is when the key is absent.
+template <class T>
+void ReadKey(const Json& object, std::string_view key, T& target) {
+  if (const Json* json = FindKey(object, key))
+    AtPlace(fmt::format("\"{}\"", key), [&] { target = JsonReader().Read<T>(*json); });
+}
+
 }  // namespace parlour

@@ -141,6 +141,12 @@ SceneObject* SceneObject::Find(std::string_view path) {
   return found;
 }
 
+SceneObject* SceneObject::FindInTree(std::string_view name) {
+  SceneObject* found = nullptr;
+  Walk(true, [&](SceneObject& object) { return !(found = object.Name() == name ? &object : nullptr); });
+  return found;
+}
+
 Component* SceneObject::FindComponent(const TypeInfo& kind) {
   Component* found = nullptr;
   WalkScene([&](SceneObject& object) { return !(found = object.GetComponent(kind)); });

@@ -33,6 +33,8 @@ class SceneObject final : public EngineObject {
   /// The first active object of the scene with that name, or at that path of names from any object. A path that begins
   /// with "/" starts at the top.
   static SceneObject* Find(std::string_view path);
+  /// The first object of exactly that name among it and its descendants, depth first, inactive ones included.
+  SceneObject* FindInTree(std::string_view name);
   /// On the active objects of the scene.
   static Component* FindComponent(const TypeInfo& kind);
   static std::vector<Component*> FindComponents(const TypeInfo& kind);

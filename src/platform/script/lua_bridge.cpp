@@ -372,12 +372,14 @@ void LuaBridge::PushCallSite(lua_State* lua, const TypeInfo& type, std::string_v
   lua_pushcclosure(lua, &LuaCallSite::Dispatch, 1);
 }
 
+/// The name "()" asks for the constructors, and so does "New" unless a method has that name.
 /// (class, name) -> "method", function | "constant", number | "field" or "static", getter, setter | nothing.
 int LuaBridge::ResolveMember(lua_State* lua) {
   const TypeInfo& type = Unbox<const TypeInfo&>(Read(lua, 1));
   const std::string_view name = TextAt(lua, 2);
   const MethodGroup& constructors = type.Own().constructors;
-  const MethodGroup* group = name == constructors.name ? &constructors : type.FindMethod(name);
+  const MethodGroup* group = type.FindMethod(name);
+  if (name == "()" || (!group && name == constructors.name)) group = &constructors;
 
   if (const Field* field = type.FindField(name); field && (field->access & kScript)) {
     lua_pushstring(lua, field->get.isStatic ? "static" : "field");

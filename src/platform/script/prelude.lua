@@ -110,9 +110,9 @@ function prelude.newClass(name)
     return refuse(key)
   end
   function ofClass.__call(_, ...)
-    learn "New"
-    if not methods.New then error(name .. " has no constructor", 2) end
-    return methods.New(...)
+    learn "()"
+    if not methods["()"] then error(name .. " has no constructor", 2) end
+    return methods["()"](...)
   end
   function ofClass.__tostring() return name end
 

@@ -92,7 +92,7 @@ TEST_F(AssetsTest, AMistakeNamesItsFileNodeAndFieldAndLeavesNothing) {
   const std::pair<std::string, const char*> cases[] = {
       {"{\n\"name\": }", "bad/X.template.json: not valid JSON at line 2"},
       {std::string(100'000, '['), "nested more than"},
-      {"[]", "a node must be an object"},
+      {"[]", "expected an object"},
       {inChild(R"("colour": 1)"), R"(node "X/A": a node has no "colour")"},
       {inChild(R"("layer": 32)"), "a layer must be"},
       {inChild(R"("children": 1)"), "must be an array"},

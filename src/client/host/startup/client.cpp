@@ -1,0 +1,29 @@
+#include "client/host/startup/client.h"
+
+#include "client/game/game_types.h"
+#include "client/host/core/const.h"
+#include "client/host/core/core_types.h"
+#include "client/host/startup/game_init.h"
+#include "client/host/startup/lua_helper.h"
+#include "client/net/net_types.h"
+#include "client/resources/resource_types.h"
+#include "client/services/service_types.h"
+#include "client/ui/ui_types.h"
+#include "client/util/util_types.h"
+
+namespace parlour {
+
+void AddClientTypes() {
+  TypeCatalog::Add(CoreTypes());
+  TypeCatalog::Add(NetTypes());
+  TypeCatalog::Add(UtilTypes());
+  TypeCatalog::Add(ResourceTypes());
+  TypeCatalog::Add(UiTypes());
+  TypeCatalog::Add(GameTypes());
+  TypeCatalog::Add(ServiceTypes());
+  TypeCatalog::Add(kTypeList<GameInit, LuaHelper, CMasterTool>);
+}
+
+void PrepareClient() { Const::ApplyBuildSettings(); }
+
+}  // namespace parlour

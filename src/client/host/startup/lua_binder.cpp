@@ -1,0 +1,226 @@
+#include "client/host/startup/lua_binder.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "platform/meta/type_catalog.h"
+#include "platform/scene/game_time.h"
+#include "platform/script/script_state.h"
+
+namespace parlour {
+namespace {
+
+using Names = std::vector<std::string_view>;
+
+/// Classes are given by their full names, and appear in the module under their short ones.
+struct Module {
+  std::string_view path;
+  Names names;
+};
+
+/// The namespaces of the platform. Each of their classes stands in the module of its own namespace.
+const Names kPlatformNamespaces{"Engine", "EmojiLabel", "Tweening", "Standard", "Binding", "Skeleton", "Browser"};
+
+/// The platform's classes that are registered only when a script requires them.
+const Names kPreloadedPlatformClasses{
+    "Engine.TextAsset",
+    "Engine.RectOffset",
+    "Engine.RenderSettings",
+    "Engine.QualitySettings",
+    "Engine.TextAnchor",
+    "Engine.Texture",
+    "Engine.Material",
+    "Engine.Texture2D",
+    "Engine.CameraClearFlags",
+    "Engine.AsyncOperation",
+    "Engine.KeyCode",
+    "Engine.RenderTexture",
+    "Engine.RenderTextureFormat",
+    "Engine.UI.LayoutElement",
+    "Engine.UI.VerticalLayoutGroup",
+    "Engine.UI.HorizontalLayoutGroup",
+    "Engine.Networking.WebRequest",
+    "Engine.Networking.WebRequestOperation",
+    "Engine.Networking.UploadHandler",
+    "Engine.Networking.DownloadHandler",
+    "Engine.Networking.FileDownloadHandler",
+    "Engine.Networking.BundleDownloadHandler",
+    "Engine.Networking.BufferDownloadHandler",
+};
+
+const Module kClasses[] = {
+    {"",
+     {"Timer222",
+      "CMasterTool",
+      "SkeletonHelp",
+      "PathFind",
+      "Crd",
+      "MapData",
+      "HttpClient",
+      "TimerEntry",
+      "TimeUtil",
+      "UiCtrl",
+      "RewardedVideoAdMgr",
+      "InterstitialAdMgr",
+      "VerifiedMgr",
+      "SceneSingletonProject_GameConfigProject",
+      "SingletonProject_GameAsset_AssetBundleManager",
+      "Browser.View",
+      "TextWrapEx",
+      "TextWrap",
+      "UIStateSwitcher",
+      "ToggleCtrl",
+      "SpriteHolder",
+      "UIImageAnimation",
+      "ScrollViewPage",
+      "Logger",
+      "HelpFun",
+      "KeshSecurity",
+      "Const",
+      "WebView",
+      "Delay",
+      "ShufflingCard",
+      "TweenBridge",
+      "GameByteArray",
+      "GameInit",
+      "UIWrapContent",
+      "SecurityUtils",
+      "OSSTool",
+      "CreatCard",
+      "MultipleLinkButton",
+      "UnderlineProperty",
+      "EraseHandler",
+      "UiPinchZoom",
+      "ChangeMaterial",
+      "VoiceClient"}},
+    {"Binary",
+     {"Binary.Array", "Binary.Parser", "Binary.Bool", "Binary.Byte", "Binary.Float", "Binary.Int16", "Binary.Int32",
+      "Binary.Int64", "Binary.String", "Binary.Kind", "Binary.Extension"}},
+    {"Uploader", {"Uploader.UpLoader"}},
+    {"LuaBridge",
+     {"GameConfigProject",
+      "SmartTimer",
+      "TimeEvent",
+      "ViewUtil",
+      "GameAsset.AssetBundleManager",
+      "LoadedAssetBundle",
+      "LuaHelper",
+      "ComponentUtil",
+      "TransformUtil",
+      "CustomerUtil",
+      "Engine.EventSystems.PointerEventData",
+      "WWWOperation",
+      "WWWUtil",
+      "AudioPlayOperation",
+      "AudioPlayUtil",
+      "WavUtility",
+      "AsyncFileOperationData",
+      "AsyncFileUtil",
+      "SecurityUtil",
+      "FileUtility",
+      "EmojiUtil",
+      "LoopScrollView",
+      "LoopBaseNode",
+      "LoopScrollView.OnDataChangeEvent",
+      "LoopScrollView.OnContentPosChangeEvent",
+      "ScrollMove",
+      "CardVoiceMng",
+      "ServerListManager",
+      "MainThreadDispatcher"}},
+    {"UIExtend", {"UIExtend.GameUIEventDispatcher"}},
+    {"ClientData", {"ClientData.ServerListInfo", "ClientData.ServerInfo"}},
+};
+
+const Module kPreloadedClasses[] = {
+    {"", {"DynamicTemplate"}},
+    {"LuaBridge", {"TextureScaler"}},
+    {"quenfold.UI", {"quenfold.UI.QuickGrid", "quenfold.UI.QuickGridItemBase"}},
+    {"", {"TweenButton"}},
+    {"LuaBridge", {"UIExtend.GameEventCollector", "GameModule", "CanvasData", "GameEventTriggerClickListener"}},
+    {"", {"WebViewEx", "iPhoneSpeaker", "EmojiText", "SimpleScrollView", "SimpleItemBase"}},
+    {"LuaBridge", {"GameAsset.SimulateLoadedAssetBundle"}},
+    {"", {"ComponentCache"}},
+};
+
+/// A factory for a generic callback is named after its arguments.
+const Module kCallbackFactories[] = {
+    {"Uploader.UpLoader", {"UpdateProcess"}},
+    {"quenfold.UI.QuickGrid",
+     {"QuickGridItemEvenet", "ReturnQuickGridItemEvent_bool", "ReturnQuickGridItemEvent", "QuickCallback"}},
+    {"LoopScrollView", {"OnBaseNodeEvent", "OnBaseNodeEvent_bool"}},
+    {"UIWrapContent", {"UpdateChildrenCallbackDelegate"}},
+    {"Standard",
+     {"Action",
+      "Action_int",
+      "Action_string",
+      "Action_string_PointerEventData",
+      "Predicate_int",
+      "Comparison_int",
+      "Action_TimerEntry",
+      "Action_Map_string",
+      "Action_bool_string",
+      "Action_bool",
+      "Action_TimeEvent",
+      "Action_SceneObject",
+      "Action_LoadedAssetBundle",
+      "Action_WWWOperation",
+      "Action_AudioPlayOperation",
+      "Action_float",
+      "Action_BrowserResult",
+      "Action_SimpleItemBase",
+      "Function_bool",
+      "Action_AsyncOperation",
+      "Action_FinishType_int",
+      "Action_PointerEventData",
+      "Function_string_bool"}},
+    {"Engine.Events",
+     {"Action", "Action_string", "Action_float", "Action_bool", "Action_int", "Action_Vector2",
+      "Action_PointerEventData", "Action_LoopBaseNode", "Action_Vector3"}},
+    {"Engine.UI.InputField", {"Validator"}},
+    {"Engine.Application", {"LogCallback"}},
+};
+
+bool Contains(const Names& names, std::string_view name) { return std::ranges::find(names, name) != names.end(); }
+
+void AddPlatformClasses(ScriptState& state) {
+  for (const TypeInfo* type : TypeCatalog::All()) {
+    const std::string_view name = type->Name();
+    if (!Contains(kPlatformNamespaces, name.substr(0, name.find('.')))) continue;
+    Contains(kPreloadedPlatformClasses, name) ? state.AddPreloadedClass(*type) : state.AddClass(*type);
+  }
+}
+
+void ForEachClass(std::span<const Module> modules,
+                  const std::function<void(const TypeInfo&, std::string_view)>& visit) {
+  for (const Module& module : modules) {
+    for (const std::string_view name : module.names) {
+      if (const TypeInfo* type = TypeCatalog::Find(name)) visit(*type, module.path);
+    }
+  }
+}
+
+}  // namespace
+
+void LuaBinder::Bind(ScriptState& state) {
+  const float start = GameTime::Real();
+  ForEachClass(kClasses, [&](const TypeInfo& type, std::string_view module) { state.AddClass(type, module); });
+  AddPlatformClasses(state);
+  state.AddModule("Engine.Networking");
+  for (const Module& module : kCallbackFactories) {
+    for (const std::string_view name : module.names) state.AddCallbackFactory(module.path, name);
+  }
+  ForEachClass(kPreloadedClasses,
+               [&](const TypeInfo& type, std::string_view module) { state.AddPreloadedClass(type, module); });
+  Log::Info("Register lua type cost time: {}", GameTime::Real() - start);
+}
+
+std::vector<std::string> LuaBinder::MissingClasses() {
+  Names names = kPreloadedPlatformClasses;
+  for (const auto modules : {std::span<const Module>(kClasses), std::span<const Module>(kPreloadedClasses)}) {
+    for (const Module& module : modules) names.insert(names.end(), module.names.begin(), module.names.end());
+  }
+  std::erase_if(names, &TypeCatalog::Find);
+  return {names.begin(), names.end()};
+}
+
+}  // namespace parlour
