@@ -30,3 +30,7 @@ endif()
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
+
+# Its header must be compiled with the definitions that its library was built with.
+pkg_check_modules(httplib REQUIRED QUIET IMPORTED_TARGET GLOBAL cpp-httplib)
+add_library(httplib ALIAS PkgConfig::httplib)

@@ -28,6 +28,7 @@ void Application::Describe(TypeBuilder<Application>& type) {
       .StaticProperty("hasFocus", [] { return World::Current().HasFocus(); })
       .StaticProperty("sceneName", [] { return World::Current().SceneName(); })
       .StaticProperty("onLog", &LogEvent)
+      .Static("Setting", &BuildSettings::Find)
       .Static("ReloadScene", [] { World::Current().ReloadScene(); })
       .Static("Quit", [] { World::Current().RequestQuit(); });
 }
