@@ -1,6 +1,7 @@
 #include "platform/scene/world.h"
 
 #include "base/log.h"
+#include "platform/scene/worker_thread.h"
 
 namespace parlour {
 namespace {
@@ -106,7 +107,10 @@ void World::Quit() {
   _quitWanted = true;
   Broadcast([](ScriptComponent& component) { component.OnQuit(); });
   EmitGuarded(_quitting);
+  WorkerThread::StopAll();
   DestroyEverything();
+  // An object's last steps may have started more.
+  WorkerThread::StopAll();
 }
 
 void World::Broadcast(const std::function<void(ScriptComponent&)>& tell) {

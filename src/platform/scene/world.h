@@ -61,7 +61,7 @@ class World {
   /// Tells the components that the app quits, raises Quitting, and destroys every object. Between frames only; the
   /// loop's owner calls it while the systems that the objects use are still there. Only the first call counts.
   void Quit();
-  /// The moment for worker threads to be stopped.
+  /// The moment to end whatever a worker thread may be waiting for. Every WorkerThread is stopped right after it.
   Signal<>& Quitting() { return _quitting; }
 
   /// The scene's top-level objects. Invalid after anything that may run a script or change the hierarchy.

@@ -47,8 +47,9 @@ std::string& HttpHeaders::Slot(std::string_view name) {
   return _values[std::string(name)];
 }
 
-HttpResponse SendAndWait(HttpRequest request) {
+HttpResponse SendAndWait(HttpRequest request, const std::stop_token& stop) {
   const auto transfer = Transfer::Start(std::move(request));
+  const std::stop_callback abort(stop, [&] { transfer->Abort(); });
   transfer->Wait();
   return std::move(transfer->Response());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -52,8 +53,8 @@ struct HttpResponse {
   bool IsHttpError() const { return !isNetworkError && status >= 400; }
 };
 
-/// Sends the request and waits for its end, on any thread.
-HttpResponse SendAndWait(HttpRequest request);
+/// Sends the request and waits for its end, on any thread. A stop aborts it.
+HttpResponse SendAndWait(HttpRequest request, const std::stop_token& stop = {});
 
 /// Keeps letters, digits and "()*-._~", and writes every other byte as "%" with two lower-case digits.
 std::string PercentEncode(std::string_view bytes);
