@@ -23,6 +23,7 @@ class Process {
   /// The exit code, or the negated number of the signal that ended it.
   int Wait();
   void Signal(int signal) const;
+  pid_t Id() const { return _pid; }
   const std::string& Output() const { return _output; }
 
  private:

@@ -41,12 +41,13 @@ TestApp::TestApp(std::string_view script, std::map<std::string, std::string> res
   folder.Write("lua/main.lua", kMain);
 }
 
-TestApp::TestApp(std::string_view script, const std::map<std::string, std::string>& sources, AsClient) {
+TestApp::TestApp(std::string_view script, const std::map<std::string, std::string>& sources,
+                 std::string_view settings) {
   folder.Write("conf.txt",
                fmt::format(R"({{"oss": "file://{}", "hosts": {{"outnet": ""}}, "ver": "1.0.0"}})", folder / "store"));
   folder.Write("source/app/settings.json", fmt::format(R"({{"serverAddress": "file://{}", "version": "1.0.0",
-    "sortingLayers": ["UILow", "UIMiddle", "UIHigh", "UIHighest", "FangChenMing"]}})",
-                                                       folder / "conf.txt"));
+    "sortingLayers": ["UILow", "UIMiddle", "UIHigh", "UIHighest", "FangChenMing"]{}{}}})",
+                                                       folder / "conf.txt", settings.empty() ? "" : ",", settings));
   folder.Write("source/app/resources/start.scene.json", R"({"children": [{"name": "Client", "components": [
     {"type": "GameConfigProject"}, {"type": "SmartTimer"}, {"type": "GameInit"}]}]})");
   folder.Write("source/store/lua/checks.lua", LuaChecks());

@@ -23,8 +23,10 @@ class TestApp {
   /// The same on the client's own road: the sources are packed, GameInit updates from the store, and the script runs
   /// from "init/main" and sees only what the registry holds. `sources` are further files as the packer takes them, such
   /// as "store/bundles/hall.bytes/Hall.template.json"; the store is "store" and the start configuration "conf.txt".
-  static TestApp Client(std::string_view script, const std::map<std::string, std::string>& sources = {}) {
-    return {script, sources, AsClient()};
+  /// `settings` are further build settings, as members of a JSON object.
+  static TestApp Client(std::string_view script, const std::map<std::string, std::string>& sources = {},
+                        std::string_view settings = "") {
+    return {script, sources, settings};
   }
 
   /// The player with this application's folders, and then `options`.
@@ -36,8 +38,7 @@ class TestApp {
   const ScratchFolder folder;
 
  private:
-  struct AsClient {};
-  TestApp(std::string_view script, const std::map<std::string, std::string>& sources, AsClient);
+  TestApp(std::string_view script, const std::map<std::string, std::string>& sources, std::string_view settings);
 };
 
 /// Fails the test when a player's log holds an error, an assertion or an exception.

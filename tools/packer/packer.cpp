@@ -92,6 +92,8 @@ Json CrcTableOf(const FileTree& bundles) {
   return table;
 }
 
+}  // namespace
+
 std::string VersionListOf(const FileTree& store) {
   std::string list;
   for (const auto& [path, bytes] : store) {
@@ -103,8 +105,6 @@ std::string VersionListOf(const FileTree& store) {
   }
   return list;
 }
-
-}  // namespace
 
 void Pack(const std::string& source, const std::string& output) {
   if (std::filesystem::weakly_canonical(source) == std::filesystem::weakly_canonical(output)) {

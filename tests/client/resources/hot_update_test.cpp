@@ -1,0 +1,140 @@
+#include "base/files.h"
+#include "client/resources/up_loader.h"
+#include "platform/device/application.h"
+#include "support/test_store.h"
+#include "support/world_test.h"
+
+namespace parlour {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Key;
+using testing::StartsWith;
+
+class HotUpdateTest : public WorldTest {
+ protected:
+  HotUpdateTest() {
+    CreateFolder(data);
+    Application::SetFolders("", data);
+    UpLoader::RemoteUrl = store.Url();
+    UpLoader::CallbackProcess().AddListener([this](uint64_t current, uint64_t all, bool success) {
+      _reports += success ? fmt::format("{}/{} ", current, all) : "failed ";
+      if (success && current == all) UpLoader::OnDownLoadOver();
+    });
+  }
+  ~HotUpdateTest() override { UpLoader::CallbackProcess().RemoveAllListeners(); }
+
+  std::string Update() {
+    store.TakeRequests();
+    const auto run = world.StartRoutine(UpLoader::CheckUpdate());
+    StepUntil([&] { return !run->IsRunning(); });
+    return std::exchange(_reports, {});
+  }
+
+  const ScratchFolder folder;
+  const std::string data = folder / "data";
+  TestStore store;
+
+ private:
+  std::string _reports;
+};
+
+TEST_F(HotUpdateTest, OnlyWhatChangedIsFetchedAndLeftoversGoWithTheirRecords) {
+  store.Publish({{"/a", "1"}, {"/lua/中 文.lua", "2"}, {"/old", "3"}});
+  EXPECT_EQ(Update(), "1/3 2/3 3/3 ");
+  EXPECT_EQ(Update(), "0/0 ");
+
+  store.Publish({{"/a", "changed"}, {"/lua/中 文.lua", "2"}});
+  EXPECT_EQ(Update(), "1/1 ");
+  EXPECT_THAT(store.TakeRequests(), ElementsAre("/store/version.txt", "/store/a"));
+  EXPECT_THAT(FilesIn(data), ElementsAre(Key("/a"), Key("/lua/中 文.lua"), Key("/version.txt")));
+
+  store.Publish({{"/old", "3"}});
+  EXPECT_EQ(Update(), "1/1 ");
+  EXPECT_THAT(FilesIn(data), ElementsAre(Key("/old"), Key("/version.txt")));
+}
+
+TEST_F(HotUpdateTest, AFailedFileEndsTheRunAndTheNextGoesOn) {
+  store.Publish({{"/a", "1"}, {"/b", "2"}, {"/c", "3"}});
+  for (const auto& [served, problem] : {std::pair("tampered", "/b,error->the MD5"), {"", "/b is empty file"}}) {
+    store.Put("/b", served);
+    EXPECT_THAT(Update(), testing::EndsWith("failed "));
+    EXPECT_THAT(log.TakeProblems(), ElementsAre(StartsWith("download file: "s + problem)));
+    EXPECT_THAT(FilesIn(data), ElementsAre(Key("/a"), Key("/version.txt")));
+  }
+  store.Put("/b", "2");
+  EXPECT_EQ(Update(), "1/2 2/2 ");
+
+  store.Put("/version.txt", "/missing#tag#1");
+  EXPECT_EQ(Update(), "failed ");
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("404")));
+}
+
+TEST_F(HotUpdateTest, MD5TextsAreComparedExactlyAndOthersAreOpaque) {
+  store.Publish({{"/a", "1"}});
+  Update();
+  store.Put("/b", "anything");
+  store.Put("/version.txt", "/a#C4CA4238A0B923820DCC509A6F75849B#1\n/b#v2# 99 ");
+  EXPECT_EQ(Update(), "1/2 2/2 ");
+  EXPECT_EQ(ReadFile(data + "/version.txt"), "/a#C4CA4238A0B923820DCC509A6F75849B#1\n/b#v2#99\n");
+}
+
+TEST_F(HotUpdateTest, ALineInErrorStopsEverythingInEitherList) {
+  const std::string outside = folder.Write("outside", "kept");
+  store.Put("/a", "1");
+  for (const std::string& line : {""s, "/b#1"s, "/b#m#-1"s, "/b#m#1#"s, "/a#m#1"s, "b#m#1"s, "/../outside#m#1"s,
+                                  "/b\0#m#1"s, "/version.txt#m#1"s, "//./version.txt#m#1"s}) {
+    store.Put("/version.txt", "/a#m#1\n" + line);
+    EXPECT_EQ(Update(), "failed ") << line;
+    EXPECT_THAT(log.TakeProblems(), ElementsAre("remote version file error at line:2", "remote version error"));
+
+    store.Put("/version.txt", "/a#m#1");
+    WriteFile(data + "/version.txt", "/a#m#1\n" + line + "\n");
+    EXPECT_EQ(Update(), "failed ") << line;
+    EXPECT_THAT(log.TakeProblems(), ElementsAre("local version file error at line:2", "local version error"));
+  }
+  EXPECT_EQ(ReadFile(outside), "kept");
+}
+
+TEST_F(HotUpdateTest, ATornLastLineIsDroppedBeforeTheNextAppend) {
+  store.Put("/a", "1");
+  store.Put("/b", "2");
+  store.Put("/version.txt", "/a#m#1\n/b#m#1");
+  for (const char* torn : {"/a#m", "/a#m#1\n/b#m#1"}) {
+    WriteFile(data + "/version.txt", torn);
+    Update();
+    EXPECT_EQ(ReadFile(data + "/version.txt"), "/a#m#1\n/b#m#1\n");
+  }
+}
+
+TEST_F(HotUpdateTest, AFileThatCannotBeWrittenFailsTheRunUnrecorded) {
+  store.Publish({{"/a/b", "1"}});
+  WriteFile(data + "/a", "in the way");
+  EXPECT_EQ(Update(), "failed ");
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("cannot create")));
+  EXPECT_FALSE(FileExists(data + "/version.txt"));
+}
+
+TEST_F(HotUpdateTest, StoredPathsAndSaving) {
+  Spawn(R"({"components": [{"type": "GameConfigProject"}]})");
+  Scripts().SetGlobal("data", Box(data));
+  Lua(R"(
+    local Files = LuaBridge.FileUtility
+    equal(Files.EncryptFilePath "a/b.bytes", "a/b.bytes")
+    LuaBridge.GameConfigProject.instance.assetBundleFilePathEncrypt = true
+    for plain, stored in pairs { ["a/b.bytes"] = "QPYQ==/QPYg==.bytes", ["/???"] = "QP/QPPz8_" } do
+      equal({ Files.EncryptFilePath(plain), Files.DecryptFilePath(stored) }, { stored, plain })
+    end
+    equal({ Files.EncryptFilePath "a/b.c.d", Files.EncryptFilePath "a.", Files.DecryptFilePath "QP!/QPYQ==" }, { "QPYQ==/QPYg==.d", "QPYQ==", "/a" })
+    raises("shorter", Files.DecryptFilePath, "Q")
+
+    assert(Files.SaveFile(data .. "/new/file", "a", true) and Files.SaveFile(data .. "/new/file", "b", true))
+    equal({ CMasterTool.LoadFile(data .. "/new/file"), Files.SaveFile(data .. "/new", "text") }, { "ab", false })
+  )");
+  EXPECT_EQ(log.TakeProblems().size(), 1u);
+}
+
+}  // namespace
+}  // namespace parlour
