@@ -8,6 +8,7 @@
 #include "client/net/net_types.h"
 #include "client/resources/resource_types.h"
 #include "client/services/service_types.h"
+#include "client/ui/lists/list_types.h"
 #include "client/ui/ui_types.h"
 #include "client/util/util_types.h"
 
@@ -19,6 +20,7 @@ void AddClientTypes() {
   TypeCatalog::Add(UtilTypes());
   TypeCatalog::Add(ResourceTypes());
   TypeCatalog::Add(UiTypes());
+  TypeCatalog::Add(ListTypes());
   TypeCatalog::Add(GameTypes());
   TypeCatalog::Add(ServiceTypes());
   TypeCatalog::Add(kTypeList<GameInit, LuaHelper, CMasterTool>);
