@@ -59,6 +59,9 @@ Integer Truncate(double value) {
   return value == value ? static_cast<Integer>(value) : 0;
 }
 
+/// Unlike "+" it is defined for every pair: it wraps round.
+inline int WrappingSum(int a, int b) { return static_cast<int>(int64_t{a} + b); }
+
 /// Halves go to the even neighbour.
 inline int RoundToInt(double value) { return Truncate(std::nearbyint(value)); }
 

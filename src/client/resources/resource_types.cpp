@@ -1,10 +1,15 @@
 #include "client/resources/resource_types.h"
 
+#include "client/resources/asset_bundle_crc_table.h"
+#include "client/resources/asset_bundle_manager.h"
 #include "client/resources/file_utility.h"
 #include "client/resources/up_loader.h"
 
 namespace parlour {
 
-TypeList ResourceTypes() { return kTypeList<UpLoader, FileUtility>; }
+TypeList ResourceTypes() {
+  return kTypeList<UpLoader, FileUtility, AssetBundleManager::Base, AssetBundleManager, AssetBundleCRCTable,
+                   LoadedAssetBundle, SimulateLoadedAssetBundle>;
+}
 
 }  // namespace parlour

@@ -3,6 +3,7 @@
 #include "client/game/game_types.h"
 #include "client/host/core/const.h"
 #include "client/host/core/core_types.h"
+#include "client/host/startup/component_cache_lists.h"
 #include "client/host/startup/game_init.h"
 #include "client/host/startup/lua_helper.h"
 #include "client/net/net_types.h"
@@ -15,6 +16,7 @@
 namespace parlour {
 
 void AddClientTypes() {
+  AddComponentCacheLists();
   TypeCatalog::Add(CoreTypes());
   TypeCatalog::Add(NetTypes());
   TypeCatalog::Add(UtilTypes());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "client/ui/component_cache.h"
 #include "platform/meta/type_catalog.h"
 #include "platform/scene/game_time.h"
 #include "platform/script/script_state.h"
@@ -190,6 +191,15 @@ void AddPlatformClasses(ScriptState& state) {
   }
 }
 
+void AddCacheEntryClasses(ScriptState& state) {
+  for (const ComponentCache::ListKind& list : ComponentCache::lists) {
+    if (!list.isRegistered) continue;
+    const auto [generic, record] = list.classes;
+    state.AddClass(*generic);
+    state.AddPreloadedClass(*record);
+  }
+}
+
 void ForEachClass(std::span<const Module> modules,
                   const std::function<void(const TypeInfo&, std::string_view)>& visit) {
   for (const Module& module : modules) {
@@ -204,6 +214,7 @@ void ForEachClass(std::span<const Module> modules,
 void LuaBinder::Bind(ScriptState& state) {
   const float start = GameTime::Real();
   ForEachClass(kClasses, [&](const TypeInfo& type, std::string_view module) { state.AddClass(type, module); });
+  AddCacheEntryClasses(state);
   AddPlatformClasses(state);
   state.AddModule("Engine.Networking");
   for (const Module& module : kCallbackFactories) {

@@ -1,0 +1,48 @@
+#include "client/ui/game_event_collector.h"
+
+#include "platform/gui/events/event_system.h"
+
+namespace parlour {
+
+using Dispatcher = GameUIEventDispatcher;
+
+void GameEventSource::Describe(TypeBuilder<GameEventSource, ScriptComponent>& type) {
+  type.Field("projectName", &Self::projectName, kSaved | kScript)
+      .Field("packageName", &Self::packageName, kSaved | kScript)
+      .Field("moduleName", &Self::moduleName, kSaved | kScript)
+      .Method("OnPointerDown", &Self::OnPointerDown)
+      .Method("OnPointerUp", &Self::OnPointerUp)
+      .Method("OnBeginDrag", &Self::OnBeginDrag)
+      .Method("OnDrag", &Self::OnDrag)
+      .Method("OnEndDrag", &Self::OnEndDrag)
+      .Method("OnDrop", &Self::OnDrop)
+      .Method("OnPointerClick", &Self::OnPointerClick)
+      .Method("OnSelect", &Self::OnSelect)
+      .Method("OnCancel", &Self::OnCancel)
+      .Method("OnButtonClick", [](Self& self, PointerEventData*) { self.OnButtonClick(); });
+}
+
+template <Dispatcher::Slot& slot, class... Arguments>
+void GameEventSource::Send(const Arguments&... arguments) {
+  Dispatcher::Handle<slot>(packageName, moduleName, EventSystem::Selected(), arguments...);
+}
+
+void GameEventSource::OnPointerDown(EventData* event) { Send<Dispatcher::onPressFn>(event); }
+void GameEventSource::OnPointerUp(EventData* event) { Send<Dispatcher::onPressUpFn>(event); }
+void GameEventSource::OnBeginDrag(EventData* event) { Send<Dispatcher::onBeginDragFn>(Cast<PointerEventData>(event)); }
+void GameEventSource::OnDrag(EventData* event) { Send<Dispatcher::onDragFn>(Cast<PointerEventData>(event)); }
+void GameEventSource::OnEndDrag(EventData* event) { Send<Dispatcher::onEndDragFn>(Cast<PointerEventData>(event)); }
+void GameEventSource::OnDrop(EventData* event) { Send<Dispatcher::onDropFn>(event); }
+void GameEventSource::OnPointerClick(EventData* event) { Send<Dispatcher::onClickFn>(event); }
+void GameEventSource::OnSelect(EventData* event) { Send<Dispatcher::onSelectFn>(event); }
+void GameEventSource::OnCancel(EventData* event) { Send<Dispatcher::onCancelFn>(event); }
+void GameEventSource::OnButtonClick() { Send<Dispatcher::onClickFn>(); }
+
+void GameEventCollector::Describe(TypeBuilder<GameEventCollector, GameEventSource>& type) {
+  type.Method("OnValueChanged", &Self::OnValueChanged, kWiredOnly).Method("OnEndEdit", &Self::OnEndEdit, kWiredOnly);
+}
+
+void GameEventCollector::OnValueChanged() { Send<Dispatcher::onValueChangedFn>(Value()); }
+void GameEventCollector::OnEndEdit() { Send<Dispatcher::onEndEditFn>(Value()); }
+
+}  // namespace parlour

@@ -1,0 +1,53 @@
+#include "client/ui/game_ui_event_dispatcher.h"
+
+namespace parlour {
+namespace {
+
+using Dispatcher = GameUIEventDispatcher;
+
+constexpr std::pair<const char*, Dispatcher::Slot*> kSlots[] = {
+    {"onCustomerFn", &Dispatcher::onCustomerFn},
+    {"onPressFn", &Dispatcher::onPressFn},
+    {"onClickFn", &Dispatcher::onClickFn},
+    {"onDragFn", &Dispatcher::onDragFn},
+    {"onEndDragFn", &Dispatcher::onEndDragFn},
+    {"onBeginDragFn", &Dispatcher::onBeginDragFn},
+    {"onDropFn", &Dispatcher::onDropFn},
+    {"onSelectFn", &Dispatcher::onSelectFn},
+    {"onCancelFn", &Dispatcher::onCancelFn},
+    {"onPressUpFn", &Dispatcher::onPressUpFn},
+    {"onValueChangedFn", &Dispatcher::onValueChangedFn},
+    {"onEndEditFn", &Dispatcher::onEndEditFn},
+};
+
+}  // namespace
+
+void GameUIEventDispatcher::Describe(TypeBuilder<GameUIEventDispatcher>& type) {
+  for (const auto& [name, slot] : kSlots) type.StaticField(name, slot);
+  type.Static("onPressHandle", &Handle<onPressFn, Value>)
+      .Static("onPressUpHandle", &Handle<onPressUpFn, Value>)
+      .Static("onClickHandle", &Handle<onClickFn>)
+      .Static("onClickHandle", &Handle<onClickFn, Value>)
+      .Static("onBeginDragHandle", &Handle<onBeginDragFn, Value>)
+      .Static("onDragHandle", &Handle<onDragFn, Value>)
+      .Static("onEndDragHandle", &Handle<onEndDragFn, Value>)
+      .Static("onDropHandle", &Handle<onDropFn, Value>)
+      .Static("onSelectHandle", &Handle<onSelectFn, Value>)
+      .Static("onCancelHandle", &Handle<onCancelFn, Value>)
+      .Static("onEndEditHandle", &Handle<onEndEditFn, Value>)
+      .Static("onCustomerHandle", &onCustomerHandle)
+      .Static("RemoveAllEvents", &RemoveAllEvents);
+}
+
+void GameUIEventDispatcher::onCustomerHandle(const OptionalText& package, const OptionalText& module,
+                                             SceneObject* sender, const Value& argument) {
+  const auto* compound = argument.If<Compound>();
+  const bool needsSender = compound && compound->type == &TypeOf<Vector3>();
+  if (onCustomerFn && (sender || !needsSender)) onCustomerFn->Call(package, module, sender, argument);
+}
+
+void GameUIEventDispatcher::RemoveAllEvents() {
+  for (const auto& [name, slot] : kSlots) *slot = nullptr;
+}
+
+}  // namespace parlour
