@@ -7,6 +7,7 @@
 #include "base/digest.h"
 #include "client/host/core/content_layout.h"
 #include "packer/file_tree.h"
+#include "packer/pictures.h"
 #include "platform/assets/bundle_manifest.h"
 #include "platform/assets/resources.h"
 #include "platform/device/build_settings.h"
@@ -118,6 +119,8 @@ void Pack(const std::string& source, const std::string& output) {
   ApplyContentSettings();
   AtPlace("app", [&] { CheckScripts(app); });
   AtPlace("store", [&] { CheckScripts(store); });
+  AtPlace("app", [&] { PreparePictures(app); });
+  AtPlace("store", [&] { PreparePictures(store); });
 
   const std::string resources = BundleArchive::Write(Resources::kBundleName, TakeFolder(app, "resources/"));
   AddFile(app, "resources.bundle", resources);

@@ -41,8 +41,7 @@ void GameUIEventDispatcher::Describe(TypeBuilder<GameUIEventDispatcher>& type) {
 
 void GameUIEventDispatcher::onCustomerHandle(const OptionalText& package, const OptionalText& module,
                                              SceneObject* sender, const Value& argument) {
-  const auto* compound = argument.If<Compound>();
-  const bool needsSender = compound && compound->type == &TypeOf<Vector3>();
+  const bool needsSender = FitOf(argument, ConvertOf<Vector3>::kType) != kNoFit;
   if (onCustomerFn && (sender || !needsSender)) onCustomerFn->Call(package, module, sender, argument);
 }
 

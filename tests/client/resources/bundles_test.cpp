@@ -1,0 +1,99 @@
+#include "client/resources/asset_bundle_manager.h"
+#include "platform/device/application.h"
+#include "support/scratch_folder.h"
+#include "support/world_test.h"
+
+namespace parlour {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class Bundles : public WorldTest {
+ protected:
+  Bundles() {
+    Application::SetFolders(folder.Path(), folder.Path());
+    AssetBundleManager::New();
+    Store("asset_bundle_manifest", {{"manifest.asset.json", R"({"type": "Engine.BundleManifest", "dependencies":
+      {"a": ["b", "c"], "b": ["c"], "c": [], "x": ["y"], "y": ["x"], "damaged": []}})"}});
+    for (const std::string name : {"a", "b", "c", "x", "y"}) Store(name, {{name + ".txt", name}});
+    folder.Write("assetsdata/damaged", "no zip");
+    Lua(R"(
+      m = LuaBridge.AssetBundleManager.instance
+      m:Initialize()
+      function counts(...)
+        local all = {}
+        for i, path in ipairs { ... } do
+          local record = m:GetLoadedAssetBundleDic()[path]
+          all[i] = record and record.referencedCount or 0
+        end
+        return all
+      end)");
+  }
+
+  void Store(const std::string& name, const std::map<std::string, std::string>& files) {
+    folder.Write("assetsdata/" + name, BundleArchive::Write(name, files));
+  }
+
+  ScratchFolder folder;
+};
+
+TEST_F(Bundles, AreCountedWithTheirDependenciesEvenInACycle) {
+  Lua(R"(
+    local a, x = m:LoadAssetBundle "a", m:LoadAssetBundle "x"
+    equal(counts("a", "b", "c", "x", "y"), { 1, 1, 2, 1, 1 })
+    equal({ a:GetAsset("c", true).name, a:GetAsset("c", false) }, { "c" })
+    equal(m:LoadAssetBundle "a", a)
+    m:UnLoadLoadedAssetBundle(a, true, false)
+    assert(m:AssetBundlesIsLoadedOnly { "z", "a" })
+    m:UnLoadLoadedAssetBundle(a, true, false)
+    m:UnLoadLoadedAssetBundle(x, true, false)
+    equal(counts("a", "b", "c", "x", "y"), { 0, 0, 0, 0, 0 })
+    assert(m:AssetBundleIsLoadedOnly "a" and not m:AssetBundleIsLoaded "a")
+    m:Reset(true)
+    raises("manifest", m.LoadAssetBundle, m, "a"))");
+}
+
+TEST_F(Bundles, ADamagedFileOrAWrongCrcLeavesARecordWithoutABundle) {
+  Store("crc", {{"crc.asset.json", R"({"type": "AssetBundleCRCTable", "keys": ["c", "x"], "values": [1]})"}});
+  Lua(R"(
+    local failed = {}
+    m.onEventFn = function(event, path) table.insert(failed, event .. " " .. path) end
+    m.loadAssetBundleNeedCRC = m:LoadCRCTable("crc", "crc")
+    for _, path in ipairs { "damaged", "c" } do
+      local record = m:LoadAssetBundle(path)
+      assert(record.isLoaded and not record.assetBundle and not record:GetAsset(path, true))
+    end
+    assert(m:LoadAssetBundle "x".assetBundle)
+    equal(failed, { "LoadFromFileError damaged", "LoadFromFileError c" })
+    m.loadAssetBundleCheckInManifest = true
+    m:Initialize()
+    equal(m:LoadAssetBundle "crc", nil))");
+  EXPECT_THAT(log.TakeProblems(), Contains(HasSubstr(" Error:damaged")));
+}
+
+TEST_F(Bundles, ARunningLoadIsFinishedByASynchronousRequestAndGivenUpByARelease) {
+  LuaRoutine(R"(
+    local calls = 0
+    local function count() calls = calls + 1 end
+    local a = m:LoadAssetBundleAsync("a", "a", count)
+    assert(not a.isLoaded and m:LoadAssetBundle "a" == a and a:IsLoadedAll() and a:GetAsset("c", true))
+    equal(counts("a", "b"), { 2, 1 })
+
+    local x = m:LoadAssetBundleAsync("x", "x", count)
+    m:UnLoadLoadedAssetBundle(x, true, false)
+    while calls < 2 do Routine.WaitFrames() end
+    equal(x.assetBundle, nil))");
+  EXPECT_FALSE(AssetBundle::FindOpen("x") || AssetBundle::FindOpen("y"));
+}
+
+TEST_F(Bundles, KeepTheFirstOfTwoSpritesOfOneName) {
+  Store("c", {{"atlas.png", Bitmap(4, 1).EncodePng()}, {"atlas.png.json", R"({"sprites": [
+    {"name": "twin", "rect": [0, 0, 1, 1]}, {"name": "twin", "rect": [1, 0, 1, 1]}, {"name": "last"}]})"}});
+  const auto record = AssetBundleManager::instance().LoadAssetBundle("c");
+  EXPECT_EQ(record->GetAsset<Sprite>("twin")->GetRect().x, 0);
+  EXPECT_TRUE(record->GetAsset<Sprite>("last"));
+}
+
+}  // namespace
+}  // namespace parlour
