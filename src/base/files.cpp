@@ -19,11 +19,6 @@ namespace {
 
 bool HoldsNul(std::string_view path) { return path.find('\0') != path.npos; }
 
-const char* Native(const std::string& path) {
-  if (HoldsNul(path)) throw Error("a path holds a NUL: {}", path.c_str());
-  return path.c_str();
-}
-
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int code = errno) {
   throw Error("cannot {} {}: {}", action, path, std::generic_category().message(code));
 }
@@ -31,7 +26,8 @@ const char* Native(const std::string& path) {
 class OpenFile {
  public:
   // O_NONBLOCK changes nothing for a file, and keeps a named pipe from holding the thread for ever.
-  OpenFile(const std::string& path, int flags) : descriptor(open(Native(path), flags | O_CLOEXEC | O_NONBLOCK, 0666)) {
+  OpenFile(const std::string& path, int flags)
+      : descriptor(open(NativePath(path), flags | O_CLOEXEC | O_NONBLOCK, 0666)) {
     if (descriptor < 0) Fail("open", path);
   }
   ~OpenFile() { close(descriptor); }
@@ -62,8 +58,41 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
+const char* NativePath(const std::string& path) {
+  if (HoldsNul(path)) throw Error("a path holds a NUL: {}", path.c_str());
+  return path.c_str();
+}
+
 bool FileExists(const std::string& path) { return S_ISREG(StatusOf(path).st_mode); }
 bool FolderExists(const std::string& path) { return S_ISDIR(StatusOf(path).st_mode); }
+
+int64_t FileSize(const std::string& path) {
+  struct stat status {};
+  if (stat(NativePath(path), &status) != 0) Fail("measure", path);
+  return status.st_size;
+}
+
+FolderListing ListFolder(const std::string& path) {
+  FolderListing listing;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(NativePath(path), error), end; entry != end; entry.increment(error)) {
+    std::error_code gone;
+    if (entry->is_regular_file(gone)) listing.files.push_back(entry->path());
+    if (!entry->is_symlink(gone) && entry->is_directory(gone)) listing.folders.push_back(entry->path());
+  }
+  if (error) Fail("list", path, error.value());
+  return listing;
+}
+
+void WalkFolders(const std::string& path, const std::function<void(const std::string&, const FolderListing&)>& visit) {
+  for (std::vector<std::string> pending{path}; !pending.empty();) {
+    const std::string folder = std::move(pending.back());
+    pending.pop_back();
+    const FolderListing listing = ListFolder(folder);
+    visit(folder, listing);
+    pending.insert(pending.end(), listing.folders.rbegin(), listing.folders.rend());
+  }
+}
 
 std::string ReadFile(const std::string& path, size_t maxSize) {
   const auto size = static_cast<size_t>(StatusOf(path).st_size);
@@ -109,7 +138,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
 // Where the file system allows it the draft has no name until Commit, so that a killed process leaves nothing behind.
 // In the instant between naming and moving it, its name is one that the next write of the same path takes over.
 AtomicFile::AtomicFile(std::string path) : _path(std::move(path)), _draftPath(_path + ".draft~") {
-  Native(_path);
+  NativePath(_path);
   _descriptor = open(FolderOf(_path).c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
   if (_descriptor >= 0) return;
 
@@ -148,14 +177,38 @@ void AtomicFile::Commit() {
 
 void CreateFolder(const std::string& path) {
   std::error_code error;
-  std::filesystem::create_directories(Native(path), error);
+  std::filesystem::create_directories(NativePath(path), error);
   if (error) Fail("create the folder", path, error.value());
 }
 
 void CreateParentFolder(const std::string& path) { CreateFolder(FolderOf(path)); }
 
 void RemoveFile(const std::string& path) {
-  if (unlink(Native(path)) != 0 && errno != ENOENT && errno != ENOTDIR) Fail("delete", path);
+  if (unlink(NativePath(path)) != 0 && errno != ENOENT && errno != ENOTDIR) Fail("delete", path);
+}
+
+void RemoveFolder(const std::string& path, bool withContent) {
+  if (!FolderExists(path)) return;
+  // With a "/" at its end, a link would stand for the folder that it leads to.
+  const std::string bare = path.substr(0, path.find_last_not_of('/') + 1);
+  std::error_code error;
+  withContent ? std::filesystem::remove_all(bare, error) : std::filesystem::remove(bare, error);
+  if (error) Fail("delete the folder", path, error.value());
+}
+
+void MoveFolder(const std::string& source, const std::string& target) {
+  if (StatusOf(target).st_mode != 0) Fail("move a folder to", target, EEXIST);
+  if (rename(NativePath(source), NativePath(target)) != 0) Fail("move the folder", source);
+}
+
+void CopyFile(const std::string& source, const std::string& target) {
+  std::error_code missing;
+  if (std::filesystem::equivalent(NativePath(source), NativePath(target), missing)) {
+    throw Error("cannot copy {} onto itself", source);
+  }
+  AtomicFile copy(target);
+  ReadFileInPieces(source, [&](std::string_view piece) { copy.Write(piece); });
+  copy.Commit();
 }
 
 bool IsSafeRelativePath(std::string_view path) {

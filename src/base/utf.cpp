@@ -1,5 +1,12 @@
 #include "base/utf.h"
 
+#include <iconv.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "base/error.h"
+
 #include <utf8proc.h>
 
 #include "base/bytes.h"
@@ -80,6 +87,25 @@ std::string DecodeText(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) return DecodeUtf16(bytes.substr(2), std::endian::little);
   if (bytes.starts_with("\xFE\xFF")) return DecodeUtf16(bytes.substr(2), std::endian::big);
   return DecodeUtf8(bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0));
+}
+
+std::string Transcode(std::string_view bytes, const std::string& from, const std::string& to) {
+  const iconv_t opened = iconv_open(to.c_str(), from.c_str());
+  if (opened == reinterpret_cast<iconv_t>(-1)) throw Error("there is no conversion from {} to {}", from, to);
+  const std::unique_ptr<void, int (*)(iconv_t)> converter(opened, iconv_close);
+
+  std::string result;
+  char* input = const_cast<char*>(bytes.data());
+  for (size_t left = bytes.size(); left > 0;) {
+    char piece[1024];
+    char* output = piece;
+    size_t room = sizeof piece;
+    if (iconv(converter.get(), &input, &left, &output, &room) == static_cast<size_t>(-1) && errno != E2BIG) {
+      throw Error("the text cannot be converted from {} to {}", from, to);
+    }
+    result.append(piece, output);
+  }
+  return result;
 }
 
 }  // namespace parlour

@@ -26,4 +26,7 @@ std::string DecodeUtf8(std::string_view bytes);
 /// The content of a text file or a web body as valid UTF-8: a byte-order mark of UTF-8 or UTF-16 is honoured.
 std::string DecodeText(std::string_view bytes);
 
+/// Between encodings as iconv names them. Unlike the others it throws for what it cannot convert.
+std::string Transcode(std::string_view bytes, const std::string& from, const std::string& to);
+
 }  // namespace parlour

@@ -12,12 +12,14 @@
 #include "platform/render/render_types.h"
 #include "platform/scene/scene_types.h"
 #include "platform/script/script_types.h"
+#include "platform/standard/standard_types.h"
 #include "platform/web/web_types.h"
 
 namespace parlour {
 
 void FillCatalog() {
   TypeCatalog::Add(MetaTypes());
+  TypeCatalog::Add(StandardTypes());
   TypeCatalog::Add(SceneTypes());
   TypeCatalog::Add(AssetTypes());
   TypeCatalog::Add(WebTypes());

@@ -2,6 +2,7 @@
 
 #include "client/resources/asset_bundle_crc_table.h"
 #include "client/resources/asset_bundle_manager.h"
+#include "client/resources/async_file_util.h"
 #include "client/resources/file_utility.h"
 #include "client/resources/up_loader.h"
 
@@ -9,7 +10,7 @@ namespace parlour {
 
 TypeList ResourceTypes() {
   return kTypeList<UpLoader, FileUtility, AssetBundleManager::Base, AssetBundleManager, AssetBundleCRCTable,
-                   LoadedAssetBundle, SimulateLoadedAssetBundle>;
+                   LoadedAssetBundle, SimulateLoadedAssetBundle, AsyncFileOperationData, AsyncFileUtil>;
 }
 
 }  // namespace parlour

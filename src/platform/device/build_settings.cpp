@@ -48,6 +48,12 @@ std::string BuildSettings::Get(std::string_view key, std::string_view fallback) 
   return Find(key).value_or(std::string(fallback));
 }
 
+std::string BuildSettings::Require(std::string_view key) {
+  std::string value = Get(key);
+  if (value.empty()) throw Error("the build setting {} is empty", key);
+  return value;
+}
+
 std::vector<std::string> BuildSettings::GetList(std::string_view key) {
   const std::string text = Get(key);
   if (text.empty()) return {};

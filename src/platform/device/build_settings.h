@@ -21,6 +21,8 @@ class BuildSettings {
 
   static std::optional<std::string> Find(std::string_view key);
   static std::string Get(std::string_view key, std::string_view fallback = {});
+  /// Throws when it is absent or empty.
+  static std::string Require(std::string_view key);
   /// The pieces between commas; none when the setting is absent.
   static std::vector<std::string> GetList(std::string_view key);
 

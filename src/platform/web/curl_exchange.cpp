@@ -93,6 +93,7 @@ void CurlExchange::SetHeaders() {
 }
 
 void CurlExchange::TakeHeader(std::string_view line) {
+  if (Trim(line).empty()) _transfer->_inBody = _response.status / 100 == 2;
   if (line.starts_with("HTTP/")) {
     _statusLine = Trim(line);
     long status = 0;

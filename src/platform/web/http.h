@@ -49,6 +49,8 @@ struct HttpResponse {
   std::string error;
   /// The exchange itself failed, rather than the server answering with an error status.
   bool isNetworkError = false;
+  /// That failure came in the body of a response that had begun well.
+  bool isCutShort = false;
 
   bool IsHttpError() const { return !isNetworkError && status >= 400; }
 };

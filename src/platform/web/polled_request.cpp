@@ -1,5 +1,7 @@
 #include "platform/web/polled_request.h"
 
+#include "platform/web/texture_request.h"
+
 namespace parlour {
 namespace {
 
@@ -23,6 +25,7 @@ void PolledRequest::Describe(TypeBuilder<PolledRequest, AsyncOperation>& type) {
       .Property("error", &PolledRequest::ErrorText)
       .Property("bytes", &PolledRequest::Bytes)
       .Property("text", &PolledRequest::Text)
+      .Property("texture", &PolledRequest::GetTexture)
       .Property("responseHeaders", [](const PolledRequest& self) { return self.Response().headers.All(); })
       .Property("downloadedBytes", [](const PolledRequest& self) { return self._request->DownloadedBytes(); })
       .Property("uploadProgress", [](const PolledRequest& self) { return self._request->UploadProgress(); })
@@ -32,6 +35,11 @@ void PolledRequest::Describe(TypeBuilder<PolledRequest, AsyncOperation>& type) {
 PolledRequest::PolledRequest(std::string url, ByteView bytes, const Headers& headers)
     : PolledRequest(RawPost(std::move(url), bytes, headers)) {}
 
-PolledRequest::PolledRequest(Ref<WebRequest> request) : _request(std::move(request)) { _request->Send(); }
+PolledRequest::PolledRequest(Ref<WebRequest> request) : _request(std::move(request)) {
+  _request->downloadHandler = New<TextureDownloadHandler>();
+  _request->Send();
+}
+
+Ref<Texture2D> PolledRequest::GetTexture() const { return TextureRequest::TextureOf(*_request); }
 
 }  // namespace parlour

@@ -4,6 +4,8 @@
 
 namespace parlour {
 
+class Texture2D;
+
 /// The simpler kind of transfer: it starts when it is made, and is polled or awaited. What it has received stays
 /// readable after Abort.
 class PolledRequest final : public AsyncOperation {
@@ -21,6 +23,8 @@ class PolledRequest final : public AsyncOperation {
   std::optional<std::string> ErrorText() const { return _request->ErrorText(); }
   ByteView Bytes() const { return Response().body; }
   std::string Text() const { return _request->Text(); }
+  /// None unless it succeeded and brought a PNG or JPEG picture.
+  Ref<Texture2D> GetTexture() const;
   void Abort() { _request->Abort(); }
 
  private:

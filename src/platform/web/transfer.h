@@ -36,11 +36,12 @@ class Transfer {
   explicit Transfer(HttpRequest request) : _request(std::move(request)) {}
   /// Only the first call counts.
   void Finish(HttpResponse response);
-  void Fail(std::string error) { Finish({.error = std::move(error), .isNetworkError = true}); }
+  void Fail(std::string error) { Finish({.error = std::move(error), .isNetworkError = true, .isCutShort = _inBody}); }
 
   const HttpRequest _request;
   HttpResponse _response;
   std::atomic<State> _state = State::Running;
+  std::atomic<bool> _inBody = false;
   std::atomic<uint64_t> _received = 0;
   std::atomic<uint64_t> _expected = 0;
   std::atomic<uint64_t> _sent = 0;

@@ -4,13 +4,16 @@
 #include "client/host/core/const.h"
 #include "client/host/core/core_types.h"
 #include "client/host/startup/component_cache_lists.h"
+#include "client/host/core/game_config_project.h"
 #include "client/host/startup/game_init.h"
 #include "client/host/startup/lua_helper.h"
 #include "client/net/net_types.h"
+#include "client/resources/async_file_util.h"
 #include "client/resources/resource_types.h"
 #include "client/services/service_types.h"
 #include "client/ui/lists/list_types.h"
 #include "client/ui/ui_types.h"
+#include "client/util/security_utils.h"
 #include "client/util/util_types.h"
 
 namespace parlour {
@@ -28,6 +31,11 @@ void AddClientTypes() {
   TypeCatalog::Add(kTypeList<GameInit, LuaHelper, CMasterTool>);
 }
 
-void PrepareClient() { Const::ApplyBuildSettings(); }
+void PrepareClient() {
+  Const::ApplyBuildSettings();
+  Const::lookUpCarrier = SecurityUtils::GetIpAndCarrier;
+  GameConfigProject::takeFinishedFileOperation = AsyncFileUtil::GetFinishedAsyncFileOperationData;
+  GameConfigProject::endFileOperations = AsyncFileUtil::EndFileOperationTread;
+}
 
 }  // namespace parlour

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace parlour {
+
+/// A web client that blocks the thread that calls it.
+class WebClientto {
+ public:
+  explicit WebClientto(int timeout) : Timeout(timeout) {}
+
+  /// The body of a GET. Throws for any failure, an error status included.
+  std::string DownloadData(std::string url) const;
+
+  /// In milliseconds, for the response and for each read.
+  int Timeout;
+};
+
+}  // namespace parlour

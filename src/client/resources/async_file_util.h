@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/meta/describe.h"
+
+namespace parlour {
+
+/// One queued file operation. The worker has it to itself until it is handed back as finished.
+class AsyncFileOperationData final : public Object {
+  PARLOUR_CLASS(AsyncFileOperationData, Object, "AsyncFileOperationData");
+
+  /// For "directoryMove" and "compressDir", their arguments between commas.
+  OptionalText filePath;
+  Ref<ByteArray> content;
+  /// "delete", "append", "write"; and those that report: "directoryMove", "compressDir", "readAllBytes".
+  OptionalText method;
+  bool drop = false;
+  OptionalText guid;
+  OptionalText json = "";
+};
+
+/// Runs the scripts' file operations, one after another, on a thread of its own.
+class AsyncFileUtil {
+  PARLOUR_STATIC_CLASS(AsyncFileUtil, "AsyncFileUtil");
+
+  /// With `insert` it goes to the head of the queue. The first operation of the process starts the worker.
+  static void AddFileOperationToQueue(OptionalText filePath, std::optional<ByteView> content, OptionalText method,
+                                      bool insert, OptionalText guid);
+  /// Each call adds a worker.
+  static void StartFileOperationThread();
+  /// The workers finish their pass. Queueing does not start them again.
+  static void EndFileOperationTread();
+  static int GetFileOperationCount();
+  /// The oldest, or none.
+  static Ref<AsyncFileOperationData> GetFinishedAsyncFileOperationData();
+};
+
+}  // namespace parlour

@@ -1,0 +1,115 @@
+#include "client/util/binary_value.h"
+
+#include <unordered_map>
+
+#include "base/bytes.h"
+#include "base/utf.h"
+
+namespace parlour::Binary {
+namespace {
+
+constexpr size_t kShortestValue = 2;
+
+int HeaderSize(Kind kind) { return kind == Kind::KArray ? 5 : kind == Kind::KString ? 3 : 1; }
+
+/// An array whose elements are still being read.
+struct OpenArray {
+  Array* array;
+  ByteReader body;
+};
+
+/// An array comes back empty, and is added to `open`. That may move `reader`, which is not used afterwards.
+Ref<IValue> ReadValue(ByteReader& reader, std::vector<OpenArray>& open) {
+  const auto tag = reader.Read<uint8_t>();
+  switch (static_cast<Kind>(tag)) {
+    case Kind::KBool: return New<Bool>(reader.Read<uint8_t>() != 0);
+    case Kind::KByte: return New<Byte>(reader.Read<uint8_t>());
+    case Kind::KInt16: return New<Int16>(reader.Read<int16_t>());
+    case Kind::KInt32: return New<Int32>(reader.Read<int32_t>());
+    case Kind::KInt64: return New<Int64>(reader.Read<int64_t>());
+    case Kind::KFloat: return New<Float>(reader.Read<float>());
+    case Kind::KString: return New<String>(DecodeUtf8(reader.Take(reader.Read<uint16_t>())));
+    case Kind::KArray: {
+      const ByteReader body(reader.Take(reader.Read<uint32_t>()));
+      const auto array = New<Array>();
+      open.push_back({array.Get(), body});
+      return array;
+    }
+    default: throw Error("UnKnow Type Define:{}", tag);
+  }
+}
+
+template <class T>
+auto ContentOf(Value value) {
+  const T* typed = Cast<T>(value.AsObject());
+  return typed ? typed->Value : decltype(T::Value)();
+}
+
+}  // namespace
+
+void IValue::Describe(TypeBuilder<IValue, Object>& type) {
+  type.Property("Kind", &IValue::GetKind).Property("Size", &IValue::Size);
+}
+
+void Array::Describe(TypeBuilder<Array, IValue>& type) {
+  type.Constructor<>().Field("Value", &Array::Value, kScript).Method("AddValue", &Array::AddValue);
+}
+
+int Array::Size() const {
+  struct Sum {
+    const Array* array;
+    size_t next = 0;
+    int64_t size = 0;
+  };
+  // Scripts can put one array in many places, so each is summed once. It has no size while it is being summed.
+  std::unordered_map<const Array*, std::optional<int>> sizes{{this, std::nullopt}};
+  for (std::vector<Sum> sums{{this}}; !sums.empty();) {
+    Sum& sum = sums.back();
+    if (sum.size > INT32_MAX) throw Error("the array is too large");
+    if (sum.next == sum.array->Value.size()) {
+      sizes[sum.array] = static_cast<int>(sum.size);
+      sums.pop_back();
+      continue;
+    }
+    const IValue& element = *sum.array->Value[sum.next];
+    const auto* inner = Cast<Array>(&element);
+    if (inner && sizes.try_emplace(inner).second) {
+      sums.push_back({inner});
+      continue;
+    }
+    if (inner && !sizes[inner]) throw Error("the array holds itself");
+    sum.size += int64_t{inner ? *sizes[inner] : element.Size()} + HeaderSize(element.GetKind());
+    ++sum.next;
+  }
+  return *sizes[this];
+}
+
+void Parser::Describe(TypeBuilder<Parser>& type) { type.Static("Decode", &Decode); }
+
+Ref<IValue> Parser::Decode(ByteView bytes) {
+  if (bytes.size() < kShortestValue) return nullptr;
+  ByteReader reader(bytes);
+  std::vector<OpenArray> open;
+  const Ref<IValue> root = ReadValue(reader, open);
+  while (!open.empty()) {
+    if (open.back().body.Remaining() < kShortestValue) {
+      open.pop_back();
+    } else {
+      Array& array = *open.back().array;
+      array.Value.push_back(ReadValue(open.back().body, open));
+    }
+  }
+  return root;
+}
+
+void Extension::Describe(TypeBuilder<Extension>& type) {
+  type.Static("ToString", &ContentOf<String>)
+      .Static("ToBool", &ContentOf<Bool>)
+      .Static("ToByte", &ContentOf<Byte>)
+      .Static("ToInt16", &ContentOf<Int16>)
+      .Static("ToInt32", &ContentOf<Int32>)
+      .Static("ToInt64", &ContentOf<Int64>)
+      .Static("ToFloat", &ContentOf<Float>);
+}
+
+}  // namespace parlour::Binary

@@ -1,0 +1,18 @@
+#include "platform/standard/stream.h"
+
+namespace parlour {
+
+void Stream::Describe(TypeBuilder<Stream, Object>& type) {
+  type.Constructor<ByteView>()
+      .Property("length", &Stream::Length)
+      .Field("position", &Stream::position, kScript)
+      .Method("Read", &Stream::Read);
+}
+
+ByteView Stream::Read(size_t count) {
+  const std::string_view piece = std::string_view(_bytes).substr(std::min(position, Length()), count);
+  position += piece.size();
+  return piece;
+}
+
+}  // namespace parlour
