@@ -1,0 +1,81 @@
+#include "base/files.h"
+#include "client/resources/async_file_util.h"
+#include "support/test_app.h"
+#include "support/world_test.h"
+
+namespace parlour {
+namespace {
+
+class FileUtilityTest : public WorldTest {
+ protected:
+  FileUtilityTest() {
+    folder.Write("tree/牌/东.txt", "east");
+    Lua(fmt::format("F, root = FileUtility, '{}/'", folder.Path()));
+  }
+  std::string Shell(std::string_view command) {
+    return OutputOf({"sh", "-c", fmt::format("export LC_ALL=C.UTF-8; cd {} && {}", folder.Path(), command)});
+  }
+
+  const ScratchFolder folder;
+};
+
+TEST_F(FileUtilityTest, ArchivesPassToAndFromOutsideTools) {
+  Shell("zip -qr theirs.zip tree");
+  LuaRoutine(R"(
+    local results = {}
+    local function note(code) results[#results + 1] = code end
+    F.CompressDirAsync(root .. "tree", 6, root .. "ours.zip", true, note)
+    F.Decompress7ZipAsync(root .. "theirs.zip", root .. "out", false, false, note)
+    repeat Routine.WaitEndOfFrame() until #results == 2
+    equal(results, {0, 0})
+    F.CompressFir(0, root .. "ours.zip", root .. "tree/牌/东.txt", true, "南.txt", "note")
+    F.CompressDirAsync(root .. "tree", 6, root .. "theirs.zip/no.zip", true, note)
+    repeat Routine.WaitEndOfFrame() until #results == 3
+    equal(results[3], -1))");
+  EXPECT_EQ(Shell("unzip -q ours.zip -d back && cat back/tree/牌/东.txt back/南.txt out/tree/牌/东.txt"),
+            "easteasteast");
+  EXPECT_EQ(log.TakeProblems().size(), 1u);
+}
+
+TEST_F(FileUtilityTest, RefusesHostileAndDamagedArchives) {
+  Shell(
+      "echo sound >up; mkdir out; ln -s .. out/tree; ln -s /etc link; zip -qy link.zip link; zip -qr through.zip tree; "
+      "zip -q0 bad.zip up; (cd tree; zip -q ../up.zip ../up); rm up; sed -i s/sound/wrong/ bad.zip");
+  for (const char* name : {"link", "through", "up", "bad", "missing"}) {
+    EXPECT_EQ(Unbox<int>(Lua(fmt::format("return F.DecompressZip(root .. '{}.zip', root .. 'out')", name))), -1)
+        << name;
+  }
+  EXPECT_FALSE(FileExists(folder / "up") || FileExists(folder / "out/up") || FolderExists(folder / "牌"));
+  EXPECT_EQ(log.TakeProblems().size(), 5u);
+}
+
+TEST_F(FileUtilityTest, CopiesListsAndDeletes) {
+  Lua(R"(
+    local top = root .. "tree/top"
+    F.WriteAllText(top, "kept")
+    assert(not F.Copy(root .. "missing", top) and not F.Copy(top, top))
+    equal({F.ReadAllText(top), F.GetDirectorFilesSize(root)}, {"kept", 11})
+    equal(F.GetDirectoryFiles(root .. "tree"):ToTable(), {top, root .. "tree/牌/东.txt"})
+    assert(F.DeleteDirectory(root .. "tree", true))
+    equal(F.GetDirectoryFiles(root .. "tree", {}), {top}))");
+  EXPECT_EQ(log.TakeProblems().size(), 2u);
+}
+
+TEST_F(FileUtilityTest, TheQueueRunsInOrderAndADeleteDropsLaterWork) {
+  Lua(R"(
+    local add = AsyncFileUtil.AddFileOperationToQueue
+    add(root .. "a", "1", "write", false, "")
+    for _ = 1, 100 do add("", nil, "unknown", false, "") end
+    add(root .. "x", nil, "delete", false, "")
+    add(root .. "x", "1", "write", false, "")
+    add(root .. "a", "2", "append", false, "")
+    add(root .. "a", nil, "readAllBytes", false, "mine"))");
+  Ref<AsyncFileOperationData> read;
+  StepUntil([&] { return (read = AsyncFileUtil::GetFinishedAsyncFileOperationData()) != nullptr; });
+  EXPECT_EQ(read->guid, "mine");
+  EXPECT_EQ(read->content->bytes, "12");
+  EXPECT_FALSE(FileExists(folder / "x"));
+}
+
+}  // namespace
+}  // namespace parlour

@@ -1,0 +1,85 @@
+#include "base/bytes.h"
+#include "base/files.h"
+#include "client/util/binary_value.h"
+#include "client/util/help_fun.h"
+#include "platform/device/build_settings.h"
+#include "platform/render/sprite.h"
+#include "support/test_app.h"
+#include "support/world_test.h"
+
+namespace parlour {
+namespace {
+
+using HelpersTest = WorldTest;
+
+TEST_F(HelpersTest, CiphersAgreeWithTheOpensslCommand) {
+  const ScratchFolder folder;
+  const auto openssl = [&](std::string_view options) {
+    return OutputOf({"sh", "-c",
+                     fmt::format("openssl enc -provider legacy -provider default -a -A -in {} {}",
+                                 folder.Write("plain", "麻将 tiles"), options)});
+  };
+  const auto ours = [&](const std::string& call) { return Lua("return " + call).ToString(); };
+  Lua(R"(raises("build setting des", KeshSecurity.Md5Encrypt, "x") raises("_sStrKey", KeshSecurity.Encrypt3DES, "x"))");
+  BuildSettings::Set("desKey", "12345678");
+  BuildSettings::Set("desIv", "3132333435363738");
+  const std::string des = openssl("-des-cbc -K 3132333435363738 -iv 3132333435363738");
+  EXPECT_EQ(ours("KeshSecurity.Md5Encrypt('麻将 tiles')"), des);
+  EXPECT_EQ(ToBase64(*FromHex(ours("SecurityUtil.DESEncode('麻将 tiles', '123456789')"))), des);
+  EXPECT_EQ(ours("KeshSecurity.Encrypt3DES('麻将 tiles', 'abc')"),
+            openssl("-des-ede -K 900150983cd24fb0d6963f7d28e17f72"));
+  EXPECT_EQ(ToBase64(ours("tostring(SecurityUtils.EncryptData('麻将 tiles', ('a'):rep(32), ('a'):rep(16)))")),
+            openssl(fmt::format("-aes-256-cbc -K {0}{0} -iv {0}", ToHex(std::string(16, 'a')))));
+  BuildSettings::Clear();
+  Lua(R"(
+    local S, K = SecurityUtil, KeshSecurity
+    equal(S.GetMd5HashFromStr "abc", "900150983cd24fb0d6963f7d28e17f72")
+    equal(S.DESDecode(S.DESEncode("牌", "12345678") .. "F", "12345678"), "牌")
+    equal({S.DESEncode("x", "1234567"), S.DESDecode("zz", "12345678"), S.DecryptBase64 "*"}, {"xxxx", ""})
+    equal(K.Decrypt3DES(K.Encrypt3DES("牌", "p", "GBK"), "p", "GBK"), "牌")
+    local key = S.EncryptBase64 "\1\17\12\161" -- 0x24c ^ 17 mod 3233 is 65
+    equal({S.DecryptString("@24c@24C", key), S.DecryptString("-1", key)}, {"AA", "-1"})
+    raises("IV", SecurityUtils.EncryptData, "", ("a"):rep(16), "short")
+    raises("byte map", K.EncodeData, Standard.Bytes "a"))");
+}
+
+TEST_F(HelpersTest, DecodesTaggedValuesToAnyDepth) {
+  Lua(R"(
+    local decode, read = Binary.Parser.Decode, Binary.Extension
+    local array = decode "\8\8\0\0\0\7\1\0\255\3\254\255\7"
+    equal({array.Kind, #array.Value, read.ToInt16(array.Value[1]), read.ToInt32(array.Value[1])}, {8, 2, -2, 0})
+    equal({decode "\7\3\0abc".Size, read.ToString(nil), decode "\1"}, {3, ""})
+    raises("UnKnow Type Define:9", decode, "\9\0")
+    assert(not pcall(decode, "\8\9\0\0\0\1\1"))
+    array:AddValue(array)
+    raises("itself", function() return array.Size end)
+    array.Value:Clear())");
+  std::string deep;
+  for (int level = 199'999; level >= 0; --level) AppendNumber(deep += '\10', level * 5);
+  EXPECT_EQ(Binary::Parser::Decode(deep)->Size(), 199'999 * 5);
+  Step();
+}
+
+TEST_F(HelpersTest, AnOutsideReaderReadsTheQrCode) {
+  const ScratchFolder folder;
+  const Bitmap code = HelpFun::GetQRCodeForUrl("http://example.com/?room=7", 200, 220)->GetTexture()->ToBitmap();
+  EXPECT_THAT(OutputOf({"zbarimg", "-q", folder.Write("code.png", code.EncodePng())}),
+              testing::HasSubstr("QR-Code:http://example.com/?room=7"));
+}
+
+TEST_F(HelpersTest, TextsAnglesDatesAndAddresses) {
+  Lua(R"(
+    equal(HelpFun.SpliteStr("a,,b", ","):ToTable(), {"a", "", "b"})
+    equal(HelpFun.SplitString("一，二;", ";，"):ToTable(), {"一", "二", ""})
+    equal({HelpFun.GetNumberByString "x12.5y", HelpFun.GetNumberByString "v1.2.3"}, {12.5, 0})
+    near(HelpFun.GetAngle(Engine.Vector3(0, -1, 0), Engine.Vector3(0, 0, 0)), -90)
+    local day = Standard.DateTime(2024, 1, 31)
+    equal(day:AddMonths(1):AddSeconds(1.25):Format "yy/M/dd ss.ff", "24/2/29 01.25")
+    equal((day:AddHours(25) - day):ToString(), "1.01:00:00")
+    equal(Standard.DateTime.Parse "1970-01-02T00:00:00Z".timestamp, 86400)
+    local address = Standard.Address "https://example.com/a/b":Resolve "../c?d=1"
+    equal({address.port, address.path, address.query}, {443, "/c", "d=1"}))");
+}
+
+}  // namespace
+}  // namespace parlour
