@@ -14,6 +14,7 @@
 #include "platform/script/script_types.h"
 #include "platform/standard/standard_types.h"
 #include "platform/web/web_types.h"
+#include "platform/media/media_types.h"
 
 namespace parlour {
 
@@ -31,9 +32,11 @@ void FillCatalog() {
   TypeCatalog::Add(LayoutTypes());
   TypeCatalog::Add(ControlTypes());
   TypeCatalog::Add(MotionTypes());
+  TypeCatalog::Add(MediaTypes());
   TypeCatalog::Add(ScriptTypes());
   AddClientTypes();
 
+  Importer::Add(MediaImporters());
   Importer::Add(RenderImporters());
   Importer::Add(TextImporters());
 }

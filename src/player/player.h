@@ -14,6 +14,7 @@
 #include "platform/web/transfer.h"
 #include "player/application_folder.h"
 #include "player/options.h"
+#include "platform/media/sound_system.h"
 
 namespace parlour {
 
@@ -38,6 +39,7 @@ class Player {
   // The systems. Within a phase of the frame they work in this order.
   Window _window;
   InputSystem _input{_world, &_window.Events()};
+  SoundSystem _sounds{_world};
   EventSystem _events{_world};
   TweenSystem _tweens{_world};
   CanvasSystem _canvases{_world};

@@ -1,9 +1,11 @@
 #include "client/services/service_types.h"
 
 #include "client/services/customer_util.h"
+#include "client/services/audio_play_operation.h"
+#include "client/services/wav_utility.h"
 
 namespace parlour {
 
-TypeList ServiceTypes() { return kTypeList<CustomerUtil>; }
+TypeList ServiceTypes() { return kTypeList<CustomerUtil, AudioPlayOperation, AudioPlayUtil, iPhoneSpeaker, WavUtility>; }
 
 }  // namespace parlour

@@ -49,6 +49,7 @@ const Names kPreloadedPlatformClasses{
     "Engine.Networking.FileDownloadHandler",
     "Engine.Networking.BundleDownloadHandler",
     "Engine.Networking.BufferDownloadHandler",
+    "Engine.Networking.SoundDownloadHandler",
 };
 
 const Module kClasses[] = {
@@ -179,6 +180,7 @@ const Module kCallbackFactories[] = {
     {"Engine.Events",
      {"Action", "Action_string", "Action_float", "Action_bool", "Action_int", "Action_Vector2",
       "Action_PointerEventData", "Action_LoopBaseNode", "Action_Vector3"}},
+    {"Engine.SoundClip", {"Reader", "PositionCallback"}},
     {"Engine.UI.InputField", {"Validator"}},
     {"Engine.Application", {"LogCallback"}},
 };
