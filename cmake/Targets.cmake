@@ -27,6 +27,16 @@ function(parlour_program name)
   _parlour_fill(${name} ${ARGN})
 endfunction()
 
+# Code that the program opens on first use; see src/base/module.h. It may include the project's headers, but uses none
+# of its libraries.
+function(parlour_module name)
+  add_library(${name} MODULE)
+  _parlour_fill(${name} ${ARGN})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} CXX_VISIBILITY_PRESET hidden)
+endfunction()
+
 function(parlour_tests name)
   parlour_program(${name}_tests ${ARGN})
   target_link_libraries(${name}_tests PRIVATE test_support GTest::gmock_main)

@@ -15,6 +15,7 @@
 #include "platform/standard/standard_types.h"
 #include "platform/web/web_types.h"
 #include "platform/media/media_types.h"
+#include "platform/providers/browser/browser_types.h"
 
 namespace parlour {
 
@@ -33,6 +34,7 @@ void FillCatalog() {
   TypeCatalog::Add(ControlTypes());
   TypeCatalog::Add(MotionTypes());
   TypeCatalog::Add(MediaTypes());
+  TypeCatalog::Add(BrowserTypes());
   TypeCatalog::Add(ScriptTypes());
   AddClientTypes();
 

@@ -50,6 +50,7 @@ const Names kPreloadedPlatformClasses{
     "Engine.Networking.BundleDownloadHandler",
     "Engine.Networking.BufferDownloadHandler",
     "Engine.Networking.SoundDownloadHandler",
+    "Browser.Message",
 };
 
 const Module kClasses[] = {
@@ -141,7 +142,7 @@ const Module kPreloadedClasses[] = {
     {"quenfold.UI", {"quenfold.UI.QuickGrid", "quenfold.UI.QuickGridItemBase"}},
     {"", {"TweenButton"}},
     {"LuaBridge", {"UIExtend.GameEventCollector", "GameModule", "CanvasData", "GameEventTriggerClickListener"}},
-    {"", {"WebViewEx", "iPhoneSpeaker", "EmojiText", "SimpleScrollView", "SimpleItemBase"}},
+    {"", {"WebViewEx", "Browser.Message", "iPhoneSpeaker", "EmojiText", "SimpleScrollView", "SimpleItemBase"}},
     {"LuaBridge", {"GameAsset.SimulateLoadedAssetBundle"}},
     {"", {"ComponentCache"}},
 };
@@ -181,6 +182,7 @@ const Module kCallbackFactories[] = {
      {"Action", "Action_string", "Action_float", "Action_bool", "Action_int", "Action_Vector2",
       "Action_PointerEventData", "Action_LoopBaseNode", "Action_Vector3"}},
     {"Engine.SoundClip", {"Reader", "PositionCallback"}},
+    {"Browser.View", {"PageStartedCallback", "PageFinishedCallback", "PageErrorCallback", "MessageCallback", "ShouldCloseCallback", "KeyCodeCallback", "OrientationChangedCallback", "TerminatedCallback"}},
     {"Engine.UI.InputField", {"Validator"}},
     {"Engine.Application", {"LogCallback"}},
 };
