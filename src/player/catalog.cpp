@@ -16,6 +16,7 @@
 #include "platform/web/web_types.h"
 #include "platform/media/media_types.h"
 #include "platform/providers/browser/browser_types.h"
+#include "platform/providers/advertising/advertising.h"
 
 namespace parlour {
 
@@ -35,6 +36,7 @@ void FillCatalog() {
   TypeCatalog::Add(MotionTypes());
   TypeCatalog::Add(MediaTypes());
   TypeCatalog::Add(BrowserTypes());
+  TypeCatalog::Add(kTypeList<AdEvent>);
   TypeCatalog::Add(ScriptTypes());
   AddClientTypes();
 

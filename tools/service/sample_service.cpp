@@ -3,9 +3,12 @@
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "base/digest.h"
 #include "base/error.h"
+#include "base/bytes.h"
+#include "service/object_routes.h"
 
 namespace parlour {
 namespace {
@@ -18,8 +21,23 @@ void Answer(httplib::Response& response, const Json& body) {
   response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json; charset=utf-8");
 }
 
+std::string AddressOf(const httplib::Request& request) {
+  return fmt::format("http://{}:{}", request.local_addr, request.local_port);
+}
+
+/// Its secret is made up for each run.
+const BucketAccount& VoiceAccount() {
+  static const BucketAccount account = [] {
+    std::random_device random;
+    std::string secret;
+    for (int i = 0; i < 4; ++i) AppendNumber(secret, random());
+    return BucketAccount{"voices", "sample", ToHex(secret)};
+  }();
+  return account;
+}
+
 void ServeConfiguration(const httplib::Request& request, httplib::Response& response) {
-  const std::string base = fmt::format("http://{}:{}", request.local_addr, request.local_port);
+  const std::string base = AddressOf(request);
   Answer(response, {{"oss", base + "/store"}, {"hosts", {{"outnet", base + "/api"}}}, {"ver", kNewestVersion}});
 }
 
@@ -35,6 +53,12 @@ void ServeApi(const httplib::Request& request, httplib::Response& response) {
     // Slow enough for the wait overlay to be seen.
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     Answer(response, {{"title", "公告"}, {"text", "欢迎来到雀馆。\n本馆仅供娱乐，请文明游戏，合理安排时间。"}});
+  } else if (code == "storage") {
+    Answer(response, {{"useos", "oss"},
+                      {"endpoint", AddressOf(request)},
+                      {"bucket", VoiceAccount().bucket},
+                      {"secretid", VoiceAccount().keyId},
+                      {"secretkey", VoiceAccount().secret}});
   } else {
     response.status = 404;
     Answer(response, {{"error", "unknown request code"}});
@@ -46,6 +70,7 @@ void ServeApi(const httplib::Request& request, httplib::Response& response) {
 void AddSampleRoutes(httplib::Server& server, const std::string& storeFolder) {
   if (!server.set_mount_point("/store", storeFolder)) throw Error("there is no store folder {}", storeFolder);
   server.Get("/conf.txt", ServeConfiguration).Get("/api", ServeApi).Post("/api", ServeApi).Put("/api", ServeApi);
+  AddObjectRoutes(server, VoiceAccount());
 }
 
 }  // namespace parlour

@@ -12,6 +12,9 @@ PARLOUR_ENUM(LogType, "Engine.LogType", {"Error", Error}, {"Assert", Assert}, {"
 class Application {
   PARLOUR_STATIC_CLASS(Application, "Engine.Application");
 
+  /// Of the platform itself, whatever app it runs.
+  static constexpr const char* kRuntimeVersion = "1.0";
+
   /// Absolute paths without a final "/". Set before the first frame.
   static void SetFolders(std::string application, std::string persistentData);
   /// The application folder, which is only read.

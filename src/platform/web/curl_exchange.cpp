@@ -48,6 +48,7 @@ CurlExchange::CurlExchange(CURLM* multi, std::shared_ptr<Transfer> transfer)
   Set(CURLOPT_QUICK_EXIT, 1L);
   Set(CURLOPT_USERAGENT, "Parlour");
   if (_request.timeout > 0) Set(CURLOPT_TIMEOUT_MS, long{std::max(Truncate(_request.timeout * 1000), 1)});
+  Set(CURLOPT_CONNECTTIMEOUT_MS, long{Truncate(_request.connectTimeout * 1000)});
   SetMethodAndBody();
   SetHeaders();
 
@@ -133,7 +134,8 @@ void CurlExchange::Advance(CURLM* multi) {
 
 void CurlExchange::Finish(CURLcode result) {
   if (result != CURLE_OK) throw Error(result == CURLE_OPERATION_TIMEDOUT ? kTimedOut : curl_easy_strerror(result));
-  if (_response.IsHttpError()) {
+  // A redirection that leads nowhere is not the file that was asked for.
+  if (_response.IsHttpError() || (_file && _response.status / 100 == 3)) {
     _response.error = _statusLine;
   } else if (_file && !_transfer->IsDone()) {
     _file->Commit();
@@ -142,6 +144,11 @@ void CurlExchange::Finish(CURLcode result) {
 }
 
 bool CurlExchange::HasEnded() {
+  if (_request.connectTimeout > 0) {
+    curl_off_t connectedAfter = 0;
+    curl_easy_getinfo(_curl.get(), CURLINFO_PRETRANSFER_TIME_T, &connectedAfter);
+    if (connectedAfter == 0) _lastProgress = std::chrono::steady_clock::now();
+  }
   const std::chrono::duration<double> silence = std::chrono::steady_clock::now() - _lastProgress;
   if (_request.stallTimeout > 0 && silence.count() > _request.stallTimeout) _transfer->Fail(kTimedOut);
   return _transfer->IsDone();

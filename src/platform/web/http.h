@@ -36,6 +36,8 @@ struct HttpRequest {
   double timeout = 0;
   /// The same for the response to begin, and for each further piece of it.
   double stallTimeout = 0;
+  /// When set, the same for connecting, and `stallTimeout` counts only from then on.
+  double connectTimeout = 0;
   /// When set, the body of a successful response goes to this file, which appears whole or not at all.
   std::string saveTo;
 };

@@ -75,6 +75,8 @@ void MainThreadDispatcher::AddRoutine(Ref<Resumable> routine) { Add(std::move(ro
 
 void MainThreadDispatcher::AddAction(Action action) { Add(std::move(action), actions); }
 
+void MainThreadDispatcher::RunOrAdd(Action action) { IsMainThread() ? action() : AddAction(std::move(action)); }
+
 void MainThreadDispatcher::OnDestroy() {
   const std::lock_guard lock(mutex);
   routines.clear();

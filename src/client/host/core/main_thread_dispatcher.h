@@ -21,6 +21,8 @@ class MainThreadDispatcher final : public ScriptComponent {
   static void AddRoutine(Ref<Resumable> routine);
   static void AddRoutine(Routine routine) { AddRoutine(New<Coroutine>(std::move(routine))); }
   static void AddAction(Action action);
+  /// On the main thread it runs within the call.
+  static void RunOrAdd(Action action);
   /// It is skipped when it has been released by then.
   static void AddLuaAction(Ref<Function> function) { AddAction(Action(std::move(function))); }
 

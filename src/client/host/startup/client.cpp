@@ -15,6 +15,8 @@
 #include "client/ui/ui_types.h"
 #include "client/util/security_utils.h"
 #include "client/util/util_types.h"
+#include "client/services/verified_mgr.h"
+#include "platform/device/build_settings.h"
 
 namespace parlour {
 
@@ -33,6 +35,7 @@ void AddClientTypes() {
 
 void PrepareClient() {
   Const::ApplyBuildSettings();
+  BuildSettings::Fill(TypeOf<VerifiedMgr>());
   Const::lookUpCarrier = SecurityUtils::GetIpAndCarrier;
   GameConfigProject::takeFinishedFileOperation = AsyncFileUtil::GetFinishedAsyncFileOperationData;
   GameConfigProject::endFileOperations = AsyncFileUtil::EndFileOperationTread;
