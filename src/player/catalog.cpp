@@ -8,15 +8,15 @@
 #include "platform/gui/gui_types.h"
 #include "platform/gui/layout/layout_types.h"
 #include "platform/gui/text/text_types.h"
+#include "platform/media/media_types.h"
 #include "platform/motion/motion_types.h"
+#include "platform/providers/advertising/advertising.h"
+#include "platform/providers/browser/browser_types.h"
 #include "platform/render/render_types.h"
 #include "platform/scene/scene_types.h"
 #include "platform/script/script_types.h"
 #include "platform/standard/standard_types.h"
 #include "platform/web/web_types.h"
-#include "platform/media/media_types.h"
-#include "platform/providers/browser/browser_types.h"
-#include "platform/providers/advertising/advertising.h"
 
 namespace parlour {
 

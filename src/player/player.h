@@ -7,6 +7,7 @@
 #include "platform/device/window.h"
 #include "platform/gui/canvas_system.h"
 #include "platform/gui/events/event_system.h"
+#include "platform/media/sound_system.h"
 #include "platform/motion/tween_system.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/clock.h"
@@ -14,7 +15,6 @@
 #include "platform/web/transfer.h"
 #include "player/application_folder.h"
 #include "player/options.h"
-#include "platform/media/sound_system.h"
 
 namespace parlour {
 

@@ -29,9 +29,11 @@ bool IsCurrent(const std::string& moment, const char* format, double lifetime) {
 
 bool HasSignedHeader(const httplib::Request& request, const BucketAccount& account) {
   const auto header = [&](const char* name) { return request.get_header_value(name); };
-  const std::string toSign = fmt::format("{}\n{}\n{}\n{}\n{}", request.method, header("Content-MD5"), header("Content-Type"), header("Date"), request.path);
+  const std::string toSign = fmt::format("{}\n{}\n{}\n{}\n{}", request.method, header("Content-MD5"),
+                                         header("Content-Type"), header("Date"), request.path);
   return IsCurrent(header("Date"), "%a, %d %b %Y %T GMT", kSkewSeconds) &&
-         header("Authorization") == fmt::format("OSS {}:{}", account.keyId, ToBase64(Hmac(DigestKind::Sha1, account.secret, toSign)));
+         header("Authorization") ==
+             fmt::format("OSS {}:{}", account.keyId, ToBase64(Hmac(DigestKind::Sha1, account.secret, toSign)));
 }
 
 /// Expects the parameters in canonical order and form, with the signature last.
@@ -42,8 +44,11 @@ bool HasSignedAddress(const httplib::Request& request, const BucketAccount& acco
   if (signature == std::string::npos || !credential.starts_with(account.keyId + "/")) return false;
 
   const std::string scope = credential.substr(account.keyId.size() + 1);
-  const std::string canonical = fmt::format("{}\n{}\nhost:{}\n\nhost\nUNSIGNED-PAYLOAD", request.method, ReplaceAll(request.target.substr(0, signature), "?", "\n"), request.get_header_value("Host"));
-  const std::string toSign = fmt::format("AWS4-HMAC-SHA256\n{}\n{}\n{}", parameter("Date"), scope, ToHex(Digest(DigestKind::Sha256, canonical)));
+  const std::string canonical =
+      fmt::format("{}\n{}\nhost:{}\n\nhost\nUNSIGNED-PAYLOAD", request.method,
+                  ReplaceAll(request.target.substr(0, signature), "?", "\n"), request.get_header_value("Host"));
+  const std::string toSign = fmt::format("AWS4-HMAC-SHA256\n{}\n{}\n{}", parameter("Date"), scope,
+                                         ToHex(Digest(DigestKind::Sha256, canonical)));
   std::string key = "AWS4" + account.secret;
   for (const std::string_view part : Split(scope, '/')) key = Hmac(DigestKind::Sha256, key, part);
   return IsCurrent(parameter("Date"), "%Y%m%dT%H%M%SZ", ParseNumber<int>(parameter("Expires")).value_or(-1)) &&
@@ -58,8 +63,10 @@ void Refuse(httplib::Response& response, int status, std::string_view code) {
 }  // namespace
 
 void AddObjectRoutes(httplib::Server& server, const BucketAccount& account) {
-  const auto serve = [account, bucket = std::make_shared<Bucket>()](const httplib::Request& request, httplib::Response& response) {
-    if (!HasSignedHeader(request, account) && !HasSignedAddress(request, account)) return Refuse(response, 403, "SignatureDoesNotMatch");
+  const auto serve = [account, bucket = std::make_shared<Bucket>()](const httplib::Request& request,
+                                                                    httplib::Response& response) {
+    if (!HasSignedHeader(request, account) && !HasSignedAddress(request, account))
+      return Refuse(response, 403, "SignatureDoesNotMatch");
     const std::lock_guard lock(bucket->mutex);
     if (request.method == "PUT") bucket->objects[request.path] = request.body;
     const auto object = bucket->objects.find(request.path);

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "base/bytes.h"
 #include "base/digest.h"
 #include "base/error.h"
-#include "base/bytes.h"
 #include "service/object_routes.h"
 
 namespace parlour {

@@ -48,18 +48,22 @@ void AdInit::GetLocationListener(Advertising::Location location) {
   MainThreadDispatcher::RunOrAdd([location] {
     Log::Info("Developer callback didGetUserLocation(): {}", static_cast<int>(location));
     Advertising& ads = Advertising::Current();
-    if (location == Advertising::Location::InsideEu && ads.ConsentLevel() == Advertising::Consent::Unknown) ads.ShowConsentDialog();
+    if (location == Advertising::Location::InsideEu && ads.ConsentLevel() == Advertising::Consent::Unknown)
+      ads.ShowConsentDialog();
   });
 }
 
 void AdInit::AdDownloadListener(const AdDownload& download) {
   using enum AdDownload::Step;
-  static constexpr const char* kNames[] = {"onDownloadStart", "onDownloadUpdate", "onDownloadPause", "onDownloadFail", "onDownloadFinish", "onInstalled"};
+  static constexpr const char* kNames[] = {"onDownloadStart", "onDownloadUpdate", "onDownloadPause",
+                                           "onDownloadFail",  "onDownloadFinish", "onInstalled"};
   std::string counts;
   if (download.step != Installed) counts = fmt::format("\n, totalBytes: {}", download.totalBytes);
-  if (download.step != Installed && download.step != Finish) counts += fmt::format(", currBytes:{}", download.currentBytes);
+  if (download.step != Installed && download.step != Finish)
+    counts += fmt::format(", currBytes:{}", download.currentBytes);
   MainThreadDispatcher::RunOrAdd([download, counts] {
-    Log::Info("Developer {}------->{}{}\n, fileName: {}, appName: {}", kNames[static_cast<size_t>(download.step)], download.info, counts, download.fileName, download.appName);
+    Log::Info("Developer {}------->{}{}\n, fileName: {}, appName: {}", kNames[static_cast<size_t>(download.step)],
+              download.info, counts, download.fileName, download.appName);
   });
 }
 

@@ -43,13 +43,16 @@ constexpr Handler<InterstitialAdMgr> kInterstitialHandlers[] = {
 };
 
 template <class Manager>
-Connection Subscribe(AdFormat format, Manager& manager, std::span<const Handler<std::type_identity_t<Manager>>> handlers) {
+Connection Subscribe(AdFormat format, Manager& manager,
+                     std::span<const Handler<std::type_identity_t<Manager>>> handlers) {
   MainThreadDispatcher::instance();
-  return Advertising::Current().Events(format).Connect([handlers, manager = Ref(&manager)](AdEventKind kind, AdEvent& event) {
-    const auto handler = std::ranges::find(handlers, kind, &Handler<Manager>::kind);
-    if (handler == handlers.end()) return;
-    MainThreadDispatcher::RunOrAdd([manager, method = handler->method, event = Ref(&event)] { (*manager.*method)(*event); });
-  });
+  return Advertising::Current().Events(format).Connect(
+      [handlers, manager = Ref(&manager)](AdEventKind kind, AdEvent& event) {
+        const auto handler = std::ranges::find(handlers, kind, &Handler<Manager>::kind);
+        if (handler == handlers.end()) return;
+        MainThreadDispatcher::RunOrAdd(
+            [manager, method = handler->method, event = Ref(&event)] { (*manager.*method)(*event); });
+      });
 }
 
 std::string FailureOf(const AdEvent& event) {
@@ -59,7 +62,10 @@ std::string FailureOf(const AdEvent& event) {
 }  // namespace
 
 void RewardedVideoAdMgr::Describe(TypeBuilder<RewardedVideoAdMgr, Object>& type) {
-  type.Static("GetInstance", &GetInstance).StaticField("iswait", &iswait).Method("showVideo", &Self::showVideo).Method("load", &Self::load);
+  type.Static("GetInstance", &GetInstance)
+      .StaticField("iswait", &iswait)
+      .Method("showVideo", &Self::showVideo)
+      .Method("load", &Self::load);
   for (const auto& handler : kRewardedHandlers) type.Method(handler.name, handler.method);
 }
 
@@ -81,7 +87,9 @@ void RewardedVideoAdMgr::showVideo(std::string placementId, Callback<void(int)> 
   iswait = true;
 }
 
-void RewardedVideoAdMgr::load() { _subscriptions.push_back(Subscribe(AdFormat::RewardedVideo, *this, kRewardedHandlers)); }
+void RewardedVideoAdMgr::load() {
+  _subscriptions.push_back(Subscribe(AdFormat::RewardedVideo, *this, kRewardedHandlers));
+}
 
 void RewardedVideoAdMgr::onAdLoad(const AdEvent& event) {
   iswait = false;
@@ -108,7 +116,8 @@ void RewardedVideoAdMgr::onAdVideoEndEvent(const AdEvent& event) {
 void RewardedVideoAdMgr::onAdVideoPlayFail(const AdEvent& event) {
   using nlohmann::json;
   iswait = false;
-  Log::Info("Developer onAdVideoClosedEvent------->{}", json(event.errorMessage).dump(-1, ' ', false, json::error_handler_t::replace));
+  Log::Info("Developer onAdVideoClosedEvent------->{}",
+            json(event.errorMessage).dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 void RewardedVideoAdMgr::onAdClick(const AdEvent& event) {
@@ -129,7 +138,9 @@ void RewardedVideoAdMgr::onAdVideoClosedEvent(const AdEvent& event) {
 }
 
 void InterstitialAdMgr::Describe(TypeBuilder<InterstitialAdMgr, Object>& type) {
-  type.Static("GetInstance", &GetInstance).Method("showInterstitialAd", &Self::showInterstitialAd).Method("load", &Self::load);
+  type.Static("GetInstance", &GetInstance)
+      .Method("showInterstitialAd", &Self::showInterstitialAd)
+      .Method("load", &Self::load);
   for (const auto& handler : kInterstitialHandlers) type.Method(handler.name, handler.method);
 }
 

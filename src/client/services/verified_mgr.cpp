@@ -20,7 +20,8 @@ void VerifiedMgr::Describe(TypeBuilder<VerifiedMgr>& type) {
 void VerifiedMgr::InitVerified() {
   Log::Info("初始化实名认证");
   MainThreadDispatcher::instance();
-  Verification::Current().Initialise({gameIdentifier, useTimeLimit, usePaymentLimit, showSwitchAccount, &OnMessage, [](const std::string&) {}});
+  Verification::Current().Initialise(
+      {gameIdentifier, useTimeLimit, usePaymentLimit, showSwitchAccount, &OnMessage, [](const std::string&) {}});
 }
 
 void VerifiedMgr::SendVerfied(Callback<void(int)> callback, const std::string& userIdentifier) {

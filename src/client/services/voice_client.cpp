@@ -62,10 +62,12 @@ bool VoiceClientCOS::Pull(const std::string& key, const std::string& localFileNa
 
 bool VoiceClientCOS::Attempt(const std::function<void(const ObjectStore&, const std::string&)>& transfer) {
   std::unique_lock lock(_mutex);
-  const Settings settings = _settings.value_or(Settings{BuildSettings::Get("cosSecretId"), BuildSettings::Get("cosSecretKey"), BuildSettings::Get("cosBucket")});
+  const Settings settings = _settings.value_or(
+      Settings{BuildSettings::Get("cosSecretId"), BuildSettings::Get("cosSecretKey"), BuildSettings::Get("cosBucket")});
   lock.unlock();
   const std::string region = BuildSettings::Get("cosRegion", "COS_REGION");
-  const std::string endpoint = ReplaceAll(ReplaceAll(BuildSettings::Get("cosEndpoint"), "{region}", region), "{appId}", BuildSettings::Get("cosAppId"));
+  const std::string endpoint = ReplaceAll(ReplaceAll(BuildSettings::Get("cosEndpoint"), "{region}", region), "{appId}",
+                                          BuildSettings::Get("cosAppId"));
   try {
     transfer(S3Store({endpoint, settings.secretId, settings.secretKey}, region, kSignatureSeconds), settings.bucket);
     return true;
@@ -78,7 +80,8 @@ bool VoiceClientCOS::Attempt(const std::function<void(const ObjectStore&, const 
 }
 
 OssSettings OssSettings::OfBuild() {
-  return {BuildSettings::Get("ossEndpoint"), BuildSettings::Get("ossAccessKeyId"), BuildSettings::Get("ossAccessKeySecret"), BuildSettings::Get("ossBucket")};
+  return {BuildSettings::Get("ossEndpoint"), BuildSettings::Get("ossAccessKeyId"),
+          BuildSettings::Get("ossAccessKeySecret"), BuildSettings::Get("ossBucket")};
 }
 
 OssSettings OssSettings::From(const StorageConfig& config) {
@@ -89,7 +92,8 @@ std::shared_ptr<const ObjectStore> OssSettings::MakeClient() const {
   return std::make_shared<OssStore>(ObjectStore::Account{ENDPOINT, ACCESS_KEY_ID, ACCESS_KEY_SECRET});
 }
 
-bool OssSettings::Upload(const ObjectStore& client, const std::string& key, const std::string& file, const std::stop_token& stop) const {
+bool OssSettings::Upload(const ObjectStore& client, const std::string& key, const std::string& file,
+                         const std::stop_token& stop) const {
   bool sent = false;
   try {
     client.Upload(BUCKET_NAME, key, file, stop);
@@ -101,7 +105,8 @@ bool OssSettings::Upload(const ObjectStore& client, const std::string& key, cons
   return sent;
 }
 
-bool OssSettings::Download(const ObjectStore* client, const std::string& key, const std::string& path, const std::stop_token& stop) const {
+bool OssSettings::Download(const ObjectStore* client, const std::string& key, const std::string& path,
+                           const std::stop_token& stop) const {
   Log::Info("start play GetObject key={},path={}", key, path);
   try {
     if (!client) throw Error("the storage has not been set up");

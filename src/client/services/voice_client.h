@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "platform/meta/describe.h"
@@ -58,9 +59,11 @@ struct OssSettings {
   static OssSettings From(const StorageConfig& config);
 
   std::shared_ptr<const ObjectStore> MakeClient() const;
-  bool Upload(const ObjectStore& client, const std::string& key, const std::string& file, const std::stop_token& stop) const;
+  bool Upload(const ObjectStore& client, const std::string& key, const std::string& file,
+              const std::stop_token& stop) const;
   /// Having no client is a failure.
-  bool Download(const ObjectStore* client, const std::string& key, const std::string& path, const std::stop_token& stop) const;
+  bool Download(const ObjectStore* client, const std::string& key, const std::string& path,
+                const std::stop_token& stop) const;
 
   std::string ENDPOINT;
   std::string ACCESS_KEY_ID;

@@ -35,7 +35,8 @@ void VoiceUtil::InitClient(std::string_view jsonparam) {
   if (std::exchange(isiniting, true)) return;
   Attempt([&] {
     const StorageConfig config(jsonparam);
-    const Ref<VoiceClient> made = config["useos"] == "oss" ? Ref<VoiceClient>(New<VoiceClientOSS>(config)) : Ref<VoiceClient>(New<VoiceClientCOS>(config));
+    const Ref<VoiceClient> made = config["useos"] == "oss" ? Ref<VoiceClient>(New<VoiceClientOSS>(config))
+                                                           : Ref<VoiceClient>(New<VoiceClientCOS>(config));
     const std::lock_guard lock(_mutex);
     client = made;
   });

@@ -36,7 +36,10 @@ void WebView::Describe(TypeBuilder<WebView, ScriptComponent>& type) {
       .Field("objClose", &Self::objClose, kSaved | kScript)
       .Property("InnerView", [](const Self& self) { return self.InnerView; })
       .Method("Init", &Self::Init)
-      .Method("Init", [](Self& self, const std::string& url, float r, float g, float b, float a, int kind, bool autoshow) { self.Init(url, {r, g, b, a}, kind, autoshow); })
+      .Method("Init",
+              [](Self& self, const std::string& url, float r, float g, float b, float a, int kind, bool autoshow) {
+                self.Init(url, {r, g, b, a}, kind, autoshow);
+              })
       .Method("Close", &Self::Close);
 }
 
@@ -86,7 +89,8 @@ void WebViewEx::Describe(TypeBuilder<WebViewEx, ScriptComponent>& type) {
   type.Field("webView", &Self::webView, kSaved | kScript)
       .Method("Init", &Self::Init)
       .Method("Load", [](Self& self, Text url) { self.View().Load(url); })
-      .Method("LoadHTMLString", [](Self& self, Text html, const OptionalText& base) { self.View().LoadHtml(html, base); })
+      .Method("LoadHTMLString",
+              [](Self& self, Text html, const OptionalText& base) { self.View().LoadHtml(html, base); })
       .Method("Stop", [](Self& self) { self.View().Stop(); })
       .Method("Reload", [](Self& self) { self.View().Reload(); })
       .Method("GoBack", [](Self& self) { self.View().GoBack(); })
@@ -96,8 +100,10 @@ void WebViewEx::Describe(TypeBuilder<WebViewEx, ScriptComponent>& type) {
       .Method("EvaluatingJavaScript", &Self::EvaluatingJavaScript)
       .Method("AddJavaScript", [](Self& self, Text script) { self.View().RunScript(script); })
       .Method("CleanCache", [](Self& self) { self.View().ClearCache(); })
-      .Static("SetCookie", [](Text url, Text cookie, bool) { BrowserView::SetCookie(url, cookie); }, Defaults(false))
-      .Static("GetCookie", [](Text url, Text name, bool) { return BrowserView::GetCookie(url, name); }, Defaults(false))
+      .Static(
+          "SetCookie", [](Text url, Text cookie, bool) { BrowserView::SetCookie(url, cookie); }, Defaults(false))
+      .Static(
+          "GetCookie", [](Text url, Text name, bool) { return BrowserView::GetCookie(url, name); }, Defaults(false))
       .Method("AddPermissionRequestTrustSite", [](Self& self, Text url) { self.View().TrustForPermissions(url); })
       .Method("AddUrlScheme", [](Self& self, Text scheme) { self.View().AddMessageScheme(scheme); })
       .Method("RemoveUrlScheme", [](Self& self, Text scheme) { self.View().RemoveMessageScheme(scheme); })
@@ -106,15 +112,22 @@ void WebViewEx::Describe(TypeBuilder<WebViewEx, ScriptComponent>& type) {
       .Method("SetHorizontalScrollBarShow", [](Self& self, bool shown) { self.View().ShowHorizontalScrollBar(shown); })
       .Method("SetAllowAutoPlay", [](Self& self, bool allowed) { self.View().SetAutoPlay(allowed); })
       .Method("SetAllowInlinePlay", [](Self&, bool) {})
-      .Property("zoomEnable", [](Self& self) { return self.View().zoomEnabled; }, [](Self& self, bool enabled) { self.View().zoomEnabled = enabled; }, kScript)
+      .Property(
+          "zoomEnable", [](Self& self) { return self.View().zoomEnabled; },
+          [](Self& self, bool enabled) { self.View().zoomEnabled = enabled; }, kScript)
       .Property("userAgent", [](Self& self) { return self.View().UserAgent(); })
       .Method("SetUserAgent", [](Self& self, Text text) { self.View().SetUserAgent(text); })
       .Method("SetBackgroundColor", [](Self& self, Color color) { self.View().SetBackground(color); })
-      .Method("SetBackgroundColor", [](Self& self, float r, float g, float b, float a) { self.View().SetBackground({r, g, b, a}); })
+      .Method("SetBackgroundColor",
+              [](Self& self, float r, float g, float b, float a) {
+                self.View().SetBackground({r, g, b, a});
+              })
       .Method("Show", [](Self& self) { self.View().Show(); })
-      .Method("Show", [](Self& self, bool fade, BrowserEdge edge, float seconds, Action then) { self.View().Show(fade, edge, seconds, std::move(then)); })
+      .Method("Show", [](Self& self, bool fade, BrowserEdge edge, float seconds,
+                         Action then) { self.View().Show(fade, edge, seconds, std::move(then)); })
       .Method("Hide", [](Self& self) { self.View().Hide(); })
-      .Method("Hide", [](Self& self, bool fade, BrowserEdge edge, float seconds, Action then) { self.View().Hide(fade, edge, seconds, std::move(then)); })
+      .Method("Hide", [](Self& self, bool fade, BrowserEdge edge, float seconds,
+                         Action then) { self.View().Hide(fade, edge, seconds, std::move(then)); })
       .Method("SetEdgeInsets", &Self::SetEdgeInsets)
       .Method("SetMargins", &Self::SetMargins)
       .Static("ConvertPixelToPoint", &ConvertPixelToPoint)
@@ -140,7 +153,8 @@ void WebViewEx::EvaluatingJavaScript(const std::string& script) {
 void WebViewEx::SetEdgeInsets(const Camera& camera, const SceneObject& leftTop, const SceneObject& rightBottom) {
   const Vector3 first = glm::trunc(camera.WorldToScreen(leftTop.GetTransform().Position()));
   const Vector3 second = glm::trunc(camera.WorldToScreen(rightBottom.GetTransform().Position()));
-  SetFrame({Truncate(Screen::Size().y - first.y), Truncate(first.x), Truncate(second.y), Truncate(Screen::Size().x - second.x)});
+  SetFrame({Truncate(Screen::Size().y - first.y), Truncate(first.x), Truncate(second.y),
+            Truncate(Screen::Size().x - second.x)});
 }
 
 BrowserView& WebViewEx::View() const {

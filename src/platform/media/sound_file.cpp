@@ -35,7 +35,8 @@ Sound Sound::Decode(std::string_view bytes) {
   SF_VIRTUAL_IO access{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read, nullptr, &MemoryFile::Tell};
   MemoryFile memory{bytes};
   SF_INFO format{};
-  const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open_virtual(&access, SFM_READ, &format, &memory), sf_close);
+  const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open_virtual(&access, SFM_READ, &format, &memory),
+                                                         sf_close);
   if (!file) throw Error("cannot read the sound: {}", sf_strerror(nullptr));
 
   // The length that a header claims is not trusted.

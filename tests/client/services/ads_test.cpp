@@ -22,7 +22,8 @@ TestApp AppWithAds(const std::string& script) {
     end
     Engine.Resources.Load("Ads"):Instantiate()
     local rewarded, interstitial = RewardedVideoAdMgr.GetInstance(), InterstitialAdMgr.GetInstance()
-  )" + script, {{"app/resources/Ads.template.json", R"({"components": [{"type": "AdInit"}]})"}});
+  )" + script,
+                         {{"app/resources/Ads.template.json", R"({"components": [{"type": "AdInit"}]})"}});
 }
 
 TEST(AdsTest, WithoutBackEndsNoAdLoadsAndNobodyIsVerified) {

@@ -48,8 +48,26 @@ TEST_F(ClientSoundTest, AnOperationReportsEachEndOnce) {
 TEST_F(ClientSoundTest, ReadsEveryDepthThatAnotherProgramWrites) {
   for (const char* bits : {"8", "16", "24", "32"}) {
     SCOPED_TRACE(bits);
-    OutputOf({"sox", "-D", "-r", "8000", "-c", "2", "-n", "-b", bits, "-e", bits[0] == '8' ? "unsigned" : "signed",
-              folder / "data/in.wav", "synth", "0.1", "sine", "100", "sine", "200", "vol", "0.5"});
+    OutputOf({"sox",
+              "-D",
+              "-r",
+              "8000",
+              "-c",
+              "2",
+              "-n",
+              "-b",
+              bits,
+              "-e",
+              bits[0] == '8' ? "unsigned" : "signed",
+              folder / "data/in.wav",
+              "synth",
+              "0.1",
+              "sine",
+              "100",
+              "sine",
+              "200",
+              "vol",
+              "0.5"});
     Lua(fmt::format("tolerance = math.max(2 / 2 ^ {}, 1e-4)", bits));
     Lua(R"(
       local clip = WavUtility.ToClip(data .. "/in.wav")

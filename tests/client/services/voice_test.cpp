@@ -40,7 +40,8 @@ class VoiceTest : public testing::Test {
 };
 
 TEST_F(VoiceTest, BothProvidersCarryAMessageAndReportFailures) {
-  for (const auto& [provider, refusal] : {std::pair{"oss", "PutObject e:status 403"}, {"cos", "CosServerException: status 403"}}) {
+  for (const auto& [provider, refusal] :
+       {std::pair{"oss", "PutObject e:status 403"}, {"cos", "CosServerException: status 403"}}) {
     SCOPED_TRACE(provider);
     const std::string log = Run(provider, store.Url(), R"(
       equal(download("a.3gp"), "")

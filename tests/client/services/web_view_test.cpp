@@ -1,6 +1,6 @@
 #include "support/loopback_server.h"
-#include "support/world_test.h"
 #include "support/test_app.h"
+#include "support/world_test.h"
 
 namespace parlour {
 namespace {
@@ -42,7 +42,9 @@ class WebViewTest : public testing::Test {
     routes.Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
       response.status = 202;
       response.set_header("Set-Cookie", "served=yes");
-      response.set_content(fmt::format("{}|{}|{}", request.get_header_value("X-Seat"), request.get_header_value("Cookie"), request.get_header_value("User-Agent")), "text/plain");
+      response.set_content(fmt::format("{}|{}|{}", request.get_header_value("X-Seat"),
+                                       request.get_header_value("Cookie"), request.get_header_value("User-Agent")),
+                           "text/plain");
     });
   }};
   ScratchFolder folder;

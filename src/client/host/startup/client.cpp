@@ -11,11 +11,11 @@
 #include "client/resources/async_file_util.h"
 #include "client/resources/resource_types.h"
 #include "client/services/service_types.h"
+#include "client/services/verified_mgr.h"
 #include "client/ui/lists/list_types.h"
 #include "client/ui/ui_types.h"
 #include "client/util/security_utils.h"
 #include "client/util/util_types.h"
-#include "client/services/verified_mgr.h"
 #include "platform/device/build_settings.h"
 
 namespace parlour {

@@ -12,6 +12,7 @@
 #include "platform/gui/layout/grid_layout_group.h"
 #include "platform/gui/raw_image.h"
 #include "platform/gui/text/text.h"
+#include "platform/media/sound_source.h"
 #include "platform/meta/type_catalog.h"
 
 namespace parlour {
@@ -37,6 +38,7 @@ constexpr ComponentCache::ListKind kLists[] = {
     CacheList<"dropdownList", Dropdown, "Dropdown">(),
     CacheList<"gridLayoutGroupList", GridLayoutGroup, "GridLayoutGroup", Unwritten>(),
     CacheList<"rawImageList", RawImage, "RawImage">(),
+    CacheList<"audioSourceList", SoundSource, "SoundSource">(),
     CacheList<"canvasList", Canvas, "Canvas", Unregistered>(),
     CacheList<"cacheList", ComponentCache, "ComponentCache">(),
 };

@@ -182,7 +182,9 @@ const Module kCallbackFactories[] = {
      {"Action", "Action_string", "Action_float", "Action_bool", "Action_int", "Action_Vector2",
       "Action_PointerEventData", "Action_LoopBaseNode", "Action_Vector3"}},
     {"Engine.SoundClip", {"Reader", "PositionCallback"}},
-    {"Browser.View", {"PageStartedCallback", "PageFinishedCallback", "PageErrorCallback", "MessageCallback", "ShouldCloseCallback", "KeyCodeCallback", "OrientationChangedCallback", "TerminatedCallback"}},
+    {"Browser.View",
+     {"PageStartedCallback", "PageFinishedCallback", "PageErrorCallback", "MessageCallback", "ShouldCloseCallback",
+      "KeyCodeCallback", "OrientationChangedCallback", "TerminatedCallback"}},
     {"Engine.UI.InputField", {"Validator"}},
     {"Engine.Application", {"LogCallback"}},
 };

@@ -19,7 +19,9 @@ class NoAdvertising final : public Advertising {
   void Load(AdFormat format, const std::string& placement, const Settings&) override {
     Fail(format, AdEventKind::LoadFailure, placement);
   }
-  void Show(AdFormat format, const std::string& placement) override { Fail(format, AdEventKind::ShowFailure, placement); }
+  void Show(AdFormat format, const std::string& placement) override {
+    Fail(format, AdEventKind::ShowFailure, placement);
+  }
 
  private:
   static constexpr const char* kReason = "this build has no advertising";
@@ -40,11 +42,13 @@ void AdEvent::Describe(TypeBuilder<AdEvent, Object>& type) {
 }
 
 Advertising& Advertising::Current() {
-  static Advertising& current = WantsSandbox("advertising") ? static_cast<Advertising&>(*new SandboxAdvertising) : *new NoAdvertising;
+  static Advertising& current =
+      WantsSandbox("advertising") ? static_cast<Advertising&>(*new SandboxAdvertising) : *new NoAdvertising;
   return current;
 }
 
-void Advertising::RaiseFailure(AdFormat format, AdEventKind kind, const std::string& placement, std::string code, std::string message) {
+void Advertising::RaiseFailure(AdFormat format, AdEventKind kind, const std::string& placement, std::string code,
+                               std::string message) {
   const auto event = New<AdEvent>(placement);
   event->errorCode = std::move(code);
   event->errorMessage = std::move(message);

@@ -9,7 +9,18 @@
 namespace parlour {
 
 enum class AdFormat { RewardedVideo, Interstitial };
-enum class AdEventKind { Load, LoadFailure, Show, ShowFailure, VideoStart, VideoEnd, VideoFailure, Click, Reward, Close };
+enum class AdEventKind {
+  Load,
+  LoadFailure,
+  Show,
+  ShowFailure,
+  VideoStart,
+  VideoEnd,
+  VideoFailure,
+  Click,
+  Reward,
+  Close
+};
 
 /// What happened to an ad.
 class AdEvent final : public Object {
@@ -69,7 +80,8 @@ class Advertising {
   Signal<AdEventKind, AdEvent&>& Events(AdFormat format) { return _events[format == AdFormat::Interstitial]; }
 
  protected:
-  void RaiseFailure(AdFormat format, AdEventKind kind, const std::string& placement, std::string code, std::string message);
+  void RaiseFailure(AdFormat format, AdEventKind kind, const std::string& placement, std::string code,
+                    std::string message);
 
   Settings _customMap;
   std::string _channel;

@@ -16,7 +16,8 @@ constexpr float kVideoSeconds = 3;
 
 }  // namespace
 
-void SandboxAdvertising::Initialise(const std::string&, const std::string&, std::function<void(const OptionalText&)> done) {
+void SandboxAdvertising::Initialise(const std::string&, const std::string&,
+                                    std::function<void(const OptionalText&)> done) {
   WorkerThread::Start([done](const std::stop_token&) { done(std::nullopt); });
 }
 
@@ -54,7 +55,8 @@ void SandboxAdvertising::Show(AdFormat format, const std::string& placement) {
     OfferApp(placement);
     close();
   };
-  _ad = &OpenTestDialog("Test ad", "测试广告 Test ad", "", {{"Visit", "了解详情 Learn more", visit}, {"Close", "关闭 Close", close}});
+  _ad = &OpenTestDialog("Test ad", "测试广告 Test ad", "",
+                        {{"Visit", "了解详情 Learn more", visit}, {"Close", "关闭 Close", close}});
   World::Current().StartRoutine(PlayVideo(format, placement, _ad));
 }
 
@@ -74,8 +76,10 @@ Routine SandboxAdvertising::PlayVideo(AdFormat format, std::string placement, Re
 
 Ref<AdEvent> SandboxAdvertising::MakeEvent(const std::string& placement) const {
   Settings custom = _customMap;
-  if (const auto data = _customData.find(placement); data != _customData.end()) custom.insert(data->second.begin(), data->second.end());
-  const nlohmann::json info{{"placement", placement}, {"channel", _channel}, {"subChannel", _subChannel}, {"custom", custom}};
+  if (const auto data = _customData.find(placement); data != _customData.end())
+    custom.insert(data->second.begin(), data->second.end());
+  const nlohmann::json info{
+      {"placement", placement}, {"channel", _channel}, {"subChannel", _subChannel}, {"custom", custom}};
   const auto event = New<AdEvent>(placement);
   event->info = info.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return event;

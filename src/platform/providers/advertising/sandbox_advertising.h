@@ -12,7 +12,8 @@ namespace parlour {
 /// empty or begins with "fail". The build setting "adSandboxInEu" puts the user inside the EU.
 class SandboxAdvertising final : public Advertising {
  public:
-  void Initialise(const std::string& appId, const std::string& appKey, std::function<void(const OptionalText&)> done) override;
+  void Initialise(const std::string& appId, const std::string& appKey,
+                  std::function<void(const OptionalText&)> done) override;
   Consent ConsentLevel() const override { return _consent; }
   bool IsEuTraffic() const override;
   void AskLocation(std::function<void(Location)> listener) override;

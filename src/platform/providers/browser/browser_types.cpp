@@ -5,7 +5,8 @@
 namespace parlour {
 
 TypeList BrowserTypes() {
-  return kTypeList<BrowserEdge, BrowserMessage, BrowserResult, BrowserView, BrowserView::PageEvent, BrowserView::MessageEvent>;
+  return kTypeList<BrowserEdge, BrowserMessage, BrowserResult, BrowserView, BrowserView::PageEvent,
+                   BrowserView::MessageEvent>;
 }
 
 }  // namespace parlour

@@ -292,7 +292,8 @@ void BrowserView::Present() {
   if (!_surface->MainTexture()) _surface->SetColor(_settings.background);
   if (_spinner) {
     _spinner->SetActive(showsSpinner && _loading);
-    if (_spinner->Active()) _spinner->GetTransform().SetLocalEulerAngles({0, 0, -kSpinnerDegreesPerSecond * GameTime::Unscaled()});
+    if (_spinner->Active())
+      _spinner->GetTransform().SetLocalEulerAngles({0, 0, -kSpinnerDegreesPerSecond * GameTime::Unscaled()});
   }
   _surface->Owner().SetActive(visible);
 }

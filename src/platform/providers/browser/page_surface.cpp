@@ -10,10 +10,18 @@ namespace parlour {
 namespace {
 
 constexpr std::pair<KeyCode, PageKey> kPageKeys[] = {
-    {KeyCode::Backspace, PageKey::Backspace}, {KeyCode::Tab, PageKey::Tab},       {KeyCode::Return, PageKey::Return},
-    {KeyCode::Delete, PageKey::Delete},       {KeyCode::Up, PageKey::Up},         {KeyCode::Down, PageKey::Down},
-    {KeyCode::Left, PageKey::Left},           {KeyCode::Right, PageKey::Right},   {KeyCode::Home, PageKey::Home},
-    {KeyCode::End, PageKey::End},             {KeyCode::PageUp, PageKey::PageUp}, {KeyCode::PageDown, PageKey::PageDown},
+    {KeyCode::Backspace, PageKey::Backspace},
+    {KeyCode::Tab, PageKey::Tab},
+    {KeyCode::Return, PageKey::Return},
+    {KeyCode::Delete, PageKey::Delete},
+    {KeyCode::Up, PageKey::Up},
+    {KeyCode::Down, PageKey::Down},
+    {KeyCode::Left, PageKey::Left},
+    {KeyCode::Right, PageKey::Right},
+    {KeyCode::Home, PageKey::Home},
+    {KeyCode::End, PageKey::End},
+    {KeyCode::PageUp, PageKey::PageUp},
+    {KeyCode::PageDown, PageKey::PageDown},
 };
 
 void StoreStraight(uint32_t argb, uint8_t* rgba) {

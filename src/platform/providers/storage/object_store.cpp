@@ -22,7 +22,8 @@ constexpr const char* kContentType = "application/octet-stream";
 
 bool IsMadeOf(std::string_view text, std::string_view punctuation) {
   return std::ranges::all_of(text, [&](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || punctuation.find(c) != punctuation.npos;
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           punctuation.find(c) != punctuation.npos;
   });
 }
 
@@ -76,7 +77,8 @@ std::string ObjectStore::Download(const std::string& bucket, const std::string& 
 }
 
 ObjectStore::Place ObjectStore::PlaceOf(const std::string& bucket, const std::string& key) const {
-  if (bucket.empty() || bucket[0] == '.' || !IsMadeOf(bucket, "-._")) throw StorageClientError("the bucket's name is not valid");
+  if (bucket.empty() || bucket[0] == '.' || !IsMadeOf(bucket, "-._"))
+    throw StorageClientError("the bucket's name is not valid");
   if (!IsSafeRelativePath(key)) throw StorageClientError("the object's key is not valid");
   const std::string path = "/" + ReplaceAll(Encode(key), "%2F", "/");
 
@@ -125,19 +127,24 @@ void OssStore::Sign(HttpRequest& request, const std::string& bucket, const std::
   request.headers.Set("Authorization", signature.Authorization(_account.keyId, _account.secret));
 }
 
-std::string S3Store::SignedUrl(std::string_view method, const std::string& bucket, const std::string& key, time_t now) const {
+std::string S3Store::SignedUrl(std::string_view method, const std::string& bucket, const std::string& key,
+                               time_t now) const {
   constexpr std::string_view kAlgorithm = "AWS4-HMAC-SHA256";
   const Place place = PlaceOf(bucket, key);
   const std::string moment = fmt::format("{:%Y%m%dT%H%M%SZ}", fmt::gmtime(now));
   const std::string scope = fmt::format("{}/{}/s3/aws4_request", moment.substr(0, 8), _region);
-  const std::string query = fmt::format("X-Amz-Algorithm={}&X-Amz-Credential={}&X-Amz-Date={}&X-Amz-Expires={}&X-Amz-SignedHeaders=host",
+  const std::string query =
+      fmt::format("X-Amz-Algorithm={}&X-Amz-Credential={}&X-Amz-Date={}&X-Amz-Expires={}&X-Amz-SignedHeaders=host",
                   kAlgorithm, Encode(_account.keyId + "/" + scope), moment, _lifetimeSeconds);
-  const std::string canonical = fmt::format("{}\n{}\n{}\nhost:{}\n\nhost\nUNSIGNED-PAYLOAD", method, place.path, query, place.host);
-  const std::string toSign = fmt::format("{}\n{}\n{}\n{}", kAlgorithm, moment, scope, ToHex(Digest(DigestKind::Sha256, canonical)));
+  const std::string canonical =
+      fmt::format("{}\n{}\n{}\nhost:{}\n\nhost\nUNSIGNED-PAYLOAD", method, place.path, query, place.host);
+  const std::string toSign =
+      fmt::format("{}\n{}\n{}\n{}", kAlgorithm, moment, scope, ToHex(Digest(DigestKind::Sha256, canonical)));
 
   std::string signingKey = "AWS4" + _account.secret;
   for (const std::string_view part : Split(scope, '/')) signingKey = Hmac(DigestKind::Sha256, signingKey, part);
-  return fmt::format("{}{}?{}&X-Amz-Signature={}", place.origin, place.path, query, ToHex(Hmac(DigestKind::Sha256, signingKey, toSign)));
+  return fmt::format("{}{}?{}&X-Amz-Signature={}", place.origin, place.path, query,
+                     ToHex(Hmac(DigestKind::Sha256, signingKey, toSign)));
 }
 
 void S3Store::Sign(HttpRequest& request, const std::string& bucket, const std::string& key) const {

@@ -34,9 +34,11 @@ class SandboxVerification final : public Verification {
         {"Adult", "成年人 Adult", Answer(kAdultAge, kVerified)},
         {"Minor", "未成年人 Minor", Answer(kMinorAge, _setup.limitsTime ? kOutOfPlayTime : kVerified)},
         {"Close", "关闭 Close", Answer(kUnknownAge, kDialogClosed)}};
-    if (_setup.offersSwitchAccount) choices.push_back({"Switch", "切换账号 Switch account", Answer(kUnknownAge, kSwitchAccount)});
+    if (_setup.offersSwitchAccount)
+      choices.push_back({"Switch", "切换账号 Switch account", Answer(kUnknownAge, kSwitchAccount)});
     if (_dialog) _dialog->DestroyNow();
-    _dialog = &OpenTestDialog("Test verification", "实名认证 Verification", user + "\n不核验任何身份 No identity is checked", choices);
+    _dialog = &OpenTestDialog("Test verification", "实名认证 Verification",
+                              user + "\n不核验任何身份 No identity is checked", choices);
   }
 
   void EnterGame() override { Log::Info("The verification sandbox is told that the game is entered"); }
@@ -61,7 +63,8 @@ class SandboxVerification final : public Verification {
 }  // namespace
 
 Verification& Verification::Current() {
-  static Verification& current = WantsSandbox("verification") ? static_cast<Verification&>(*new SandboxVerification) : *new NoVerification;
+  static Verification& current =
+      WantsSandbox("verification") ? static_cast<Verification&>(*new SandboxVerification) : *new NoVerification;
   return current;
 }
 

@@ -17,15 +17,21 @@ void CheckSandbox() {
   g_autofree char* complaint = nullptr;
   g_autoptr(GError) error = nullptr;
   int status = 0;
-  if (g_spawn_command_line_sync("bwrap --unshare-all --ro-bind / / --proc /proc --dev /dev true", nullptr, &complaint, &status, &error) && status == 0) return;
-  throw std::runtime_error(std::string("the browser's sandbox cannot start: ") + (error ? error->message : g_strstrip(complaint)));
+  if (g_spawn_command_line_sync("bwrap --unshare-all --ro-bind / / --proc /proc --dev /dev true", nullptr, &complaint,
+                                &status, &error) &&
+      status == 0)
+    return;
+  throw std::runtime_error(std::string("the browser's sandbox cannot start: ") +
+                           (error ? error->message : g_strstrip(complaint)));
 }
 
 /// Starts an asynchronous call, given its callback and that one's data, and waits for its outcome.
 template <class Call>
 GAsyncResult* Await(Call call) {
   GAsyncResult* outcome = nullptr;
-  call([](GObject*, GAsyncResult* result, void* slot) { *static_cast<GAsyncResult**>(slot) = G_ASYNC_RESULT(g_object_ref(result)); }, &outcome);
+  call([](GObject*, GAsyncResult* result,
+          void* slot) { *static_cast<GAsyncResult**>(slot) = G_ASYNC_RESULT(g_object_ref(result)); },
+       &outcome);
   while (!outcome) g_main_context_iteration(nullptr, true);
   return outcome;
 }
@@ -38,11 +44,13 @@ class WebKitEngine final : public BrowserEngine {
       throw std::runtime_error("the browser has nothing to draw on");
     }
     g_mkdir_with_parents(folder.c_str(), kPrivateFolderMode);
-    g_autoptr(WebKitWebsiteDataManager) data = webkit_website_data_manager_new(
-        "base-data-directory", (folder + "/data").c_str(), "base-cache-directory", (folder + "/cache").c_str(), nullptr);
+    g_autoptr(WebKitWebsiteDataManager) data =
+        webkit_website_data_manager_new("base-data-directory", (folder + "/data").c_str(), "base-cache-directory",
+                                        (folder + "/cache").c_str(), nullptr);
     _context = webkit_web_context_new_with_website_data_manager(data);
     webkit_web_context_set_sandbox_enabled(_context, true);
-    webkit_cookie_manager_set_persistent_storage(Cookies(), (folder + "/cookies.sqlite").c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+    webkit_cookie_manager_set_persistent_storage(Cookies(), (folder + "/cookies.sqlite").c_str(),
+                                                 WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
   }
 
   std::unique_ptr<BrowserPage> OpenPage(PageListener& listener, const PageSettings& settings) override {
@@ -54,9 +62,11 @@ class WebKitEngine final : public BrowserEngine {
   }
 
   void ClearCache() override {
-    const auto caches = static_cast<WebKitWebsiteDataTypes>(WEBKIT_WEBSITE_DATA_MEMORY_CACHE | WEBKIT_WEBSITE_DATA_DISK_CACHE);
+    const auto caches =
+        static_cast<WebKitWebsiteDataTypes>(WEBKIT_WEBSITE_DATA_MEMORY_CACHE | WEBKIT_WEBSITE_DATA_DISK_CACHE);
     g_object_unref(Await([&](GAsyncReadyCallback then, void* data) {
-      webkit_website_data_manager_clear(webkit_web_context_get_website_data_manager(_context), caches, 0, nullptr, then, data);
+      webkit_website_data_manager_clear(webkit_web_context_get_website_data_manager(_context), caches, 0, nullptr, then,
+                                        data);
     }));
   }
 

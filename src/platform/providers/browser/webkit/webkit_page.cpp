@@ -57,7 +57,8 @@ void WebKitPage::Apply(const PageSettings& settings) {
     wpe_view_backend_dispatch_set_size(Backend(), std::max(settings.width, 1), std::max(settings.height, 1));
   }
   if (settings.visible != old.visible) {
-    (settings.visible ? wpe_view_backend_add_activity_state : wpe_view_backend_remove_activity_state)(Backend(), kShownState);
+    (settings.visible ? wpe_view_backend_add_activity_state : wpe_view_backend_remove_activity_state)(Backend(),
+                                                                                                      kShownState);
   }
   if (settings.background != old.background) {
     WebKitColor color{settings.background.r, settings.background.g, settings.background.b, settings.background.a};
@@ -76,7 +77,8 @@ void WebKitPage::Load(const std::string& url) {
   g_autoptr(WebKitURIRequest) request = webkit_uri_request_new(url.c_str());
   // Only HTTP has them.
   if (SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(request)) {
-    for (const auto& [name, value] : _settings.headers) soup_message_headers_replace(headers, name.c_str(), value.c_str());
+    for (const auto& [name, value] : _settings.headers)
+      soup_message_headers_replace(headers, name.c_str(), value.c_str());
   }
   webkit_web_view_load_request(_view, request);
 }
@@ -95,9 +97,11 @@ void WebKitPage::RunScript(const std::string& script, int request) {
   const auto answer = [](GObject* view, GAsyncResult* outcome, void* data) {
     const std::unique_ptr<Asker> asker(static_cast<Asker*>(data));
     g_autoptr(GError) error = nullptr;
-    g_autoptr(WebKitJavascriptResult) result = webkit_web_view_run_javascript_finish(WEBKIT_WEB_VIEW(view), outcome, &error);
+    g_autoptr(WebKitJavascriptResult) result =
+        webkit_web_view_run_javascript_finish(WEBKIT_WEB_VIEW(view), outcome, &error);
     if (PageListener* listener = asker->first->listener) {
-      listener->OnScriptAnswered(asker->second, result, result ? TextOf(webkit_javascript_result_get_js_value(result)) : error->message);
+      listener->OnScriptAnswered(asker->second, result,
+                                 result ? TextOf(webkit_javascript_result_get_js_value(result)) : error->message);
     }
   };
   webkit_web_view_run_javascript(_view, script.c_str(), nullptr, answer, new Asker(_outlet, request));
@@ -116,19 +120,22 @@ void WebKitPage::SendPointer(PagePointer pointer) {
   }
   const bool moves = pointer.action == Move;
   if (!moves) _mouseHeld = pointer.action == Press;
-  wpe_input_pointer_event event{.type = moves ? wpe_input_pointer_event_type_motion : wpe_input_pointer_event_type_button,
-                                .time = EventTime(),
-                                .x = pointer.x,
-                                .y = pointer.y,
-                                .button = !moves || _mouseHeld,
-                                .state = _mouseHeld,
-                                .modifiers = _mouseHeld ? uint32_t{wpe_input_pointer_modifier_button1} : 0};
+  wpe_input_pointer_event event{
+      .type = moves ? wpe_input_pointer_event_type_motion : wpe_input_pointer_event_type_button,
+      .time = EventTime(),
+      .x = pointer.x,
+      .y = pointer.y,
+      .button = !moves || _mouseHeld,
+      .state = _mouseHeld,
+      .modifiers = _mouseHeld ? uint32_t{wpe_input_pointer_modifier_button1} : 0};
   wpe_view_backend_dispatch_pointer_event(Backend(), &event);
 }
 
 void WebKitPage::SendWheel(int x, int y, float notchesRight, float notchesUp) {
-  const auto type = static_cast<wpe_input_axis_event_type>(wpe_input_axis_event_type_mask_2d | wpe_input_axis_event_type_motion_smooth);
-  wpe_input_axis_2d_event event{{type, EventTime(), x, y}, -notchesRight * kPixelsPerNotch, notchesUp * kPixelsPerNotch};
+  const auto type = static_cast<wpe_input_axis_event_type>(wpe_input_axis_event_type_mask_2d |
+                                                           wpe_input_axis_event_type_motion_smooth);
+  wpe_input_axis_2d_event event{
+      {type, EventTime(), x, y}, -notchesRight * kPixelsPerNotch, notchesUp * kPixelsPerNotch};
   wpe_view_backend_dispatch_axis_event(Backend(), &event.base);
 }
 
@@ -185,7 +192,8 @@ gboolean WebKitPage::LoadFailed(WebKitPage* page, WebKitLoadEvent, const char*, 
 
 gboolean WebKitPage::DecidePolicy(WebKitPage* page, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return false;
-  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const std::string url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   const std::string scheme = url.substr(0, url.find(':'));
   if (page->_settings.messageSchemes.contains(scheme)) {
@@ -217,9 +225,11 @@ void WebKitPage::StyleScrollBars() {
   if (_settings.horizontalScrollBar && _settings.verticalScrollBar) return;
   // Styling one bar takes the browser's own look from both.
   const auto thickness = [](bool shown) { return shown ? "6px" : "0"; };
-  g_autofree char* style = g_strdup_printf("::-webkit-scrollbar{width:%s;height:%s}::-webkit-scrollbar-thumb{background:#8888}",
-                                           thickness(_settings.verticalScrollBar), thickness(_settings.horizontalScrollBar));
-  g_autoptr(WebKitUserStyleSheet) sheet = webkit_user_style_sheet_new(style, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_STYLE_LEVEL_AUTHOR, nullptr, nullptr);
+  g_autofree char* style =
+      g_strdup_printf("::-webkit-scrollbar{width:%s;height:%s}::-webkit-scrollbar-thumb{background:#8888}",
+                      thickness(_settings.verticalScrollBar), thickness(_settings.horizontalScrollBar));
+  g_autoptr(WebKitUserStyleSheet) sheet = webkit_user_style_sheet_new(style, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                                                      WEBKIT_USER_STYLE_LEVEL_AUTHOR, nullptr, nullptr);
   webkit_user_content_manager_add_style_sheet(content, sheet);
 }
 
