@@ -52,7 +52,7 @@ void ServeApi(const httplib::Request& request, httplib::Response& response) {
   } else if (code == "notice") {
     // Slow enough for the wait overlay to be seen.
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    Answer(response, {{"title", "公告"}, {"text", "欢迎来到雀馆。\n本馆仅供娱乐，请文明游戏，合理安排时间。"}});
+    Answer(response, {{"title", "公告"}, {"text", "欢迎来到雀馆。\n本馆仅供娱乐，\n请文明游戏，合理安排时间。"}});
   } else if (code == "storage") {
     Answer(response, {{"useos", "oss"},
                       {"endpoint", AddressOf(request)},
