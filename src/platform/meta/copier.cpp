@@ -12,12 +12,19 @@ bool IsRecord(Object& object) {
   return !Cast<EngineObject>(&object) && !Cast<Table>(&object) && object.Type().Own().create;
 }
 
+const std::vector<const Field*>& SavedFieldsOf(const Object& object) {
+  static auto& known = *new std::unordered_map<const TypeInfo*, std::vector<const Field*>>;
+  const auto [entry, isNew] = known.try_emplace(&object.Type());
+  if (isNew) entry->second = object.Type().SavedFields();
+  return entry->second;
+}
+
 /// Those inside lists, maps and records too.
 void ForEachSavedReference(Object& object, const std::function<void(Object&)>& visit) {
   std::unordered_set<Object*> records;
   std::vector<Value> open;
   const auto openFields = [&](Object& holder) {
-    for (const Field* field : holder.Type().SavedFields()) open.push_back(field->Get(&holder));
+    for (const Field* field : SavedFieldsOf(holder)) open.push_back(field->Get(&holder));
   };
 
   for (openFields(object); !open.empty();) {
@@ -46,7 +53,7 @@ void Copier::Fill() {
 }
 
 void Copier::CopyFields(Object& original, Object& copy) {
-  for (const Field* field : original.Type().SavedFields()) field->Set(&copy, CopyValue(field->Get(&original)));
+  for (const Field* field : SavedFieldsOf(original)) field->Set(&copy, CopyValue(field->Get(&original)));
 }
 
 Value Copier::CopyValue(const Value& value) {

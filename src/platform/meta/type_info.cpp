@@ -52,12 +52,19 @@ int Method::FitOf(std::span<const Value> arguments) const {
 }
 
 Value Method::Call(void* self, std::span<const Value> arguments) const {
+  FirstResult result;
+  // Copying an object calls a setter for every saved field, so that case does not allocate.
+  if (!isVariadic && signature.parameters.size() == 1) {
+    Value argument = ArgumentOf(*this, arguments, 0);
+    Coerce(argument, *signature.parameters[0]);
+    invoke(*this, self, {&argument, 1}, result);
+    return std::move(result.value);
+  }
   std::vector<Value> coerced;
   if (isVariadic) coerced.assign(arguments.begin(), arguments.end());
   for (size_t i = 0; i < signature.parameters.size(); ++i) {
     Coerce(coerced.emplace_back(ArgumentOf(*this, arguments, i)), *signature.parameters[i]);
   }
-  FirstResult result;
   invoke(*this, self, coerced, result);
   return std::move(result.value);
 }

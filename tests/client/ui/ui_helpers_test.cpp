@@ -39,7 +39,7 @@ TEST_F(UiHelpers, ADragIsLockedToTheScrollViewOrToTheScripts) {
       {"type": "GameEventTriggerDragScrollListener", "scroll": "List", "gameEventCollector": "List/Row"}]}]})");
   LuaRoutine(R"(
     local row, drags = find "List/Row", 0
-    function GameUIEventDispatcher.onDragFn() drags = drags + 1 end
+    function UIExtend.GameUIEventDispatcher.onDragFn() drags = drags + 1 end
     drag(find "List", { 150, 100 })
     assert(drags > 0 and row.anchoredPosition.y == 0)
     drags = 0
