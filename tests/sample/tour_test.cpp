@@ -15,8 +15,8 @@ TEST(Sample, TourVisitsEveryScreenWithoutAProblem) {
   const std::string store = std::filesystem::path(program).parent_path().parent_path() / "sample/store";
   const LoopbackServer service([&](httplib::Server& server) { AddSampleRoutes(server, store); });
   const ScratchFolder folder;
-  Process player({program, "--headless", "--fixed-step", "0.02", "--data", folder / "data", "--set",
-                  "serverAddress=" + service.Url("/conf.txt"), "--set", "tour=" + folder.Path()});
+  Process player(WithBrowserSandbox({program, "--headless", "--fixed-step", "0.02", "--data", folder / "data", "--set",
+                                     "serverAddress=" + service.Url("/conf.txt"), "--set", "tour=" + folder.Path()}));
 
   EXPECT_EQ(player.Wait(), 0);
   ExpectNoProblems(player.Output());

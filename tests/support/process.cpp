@@ -8,6 +8,8 @@
 
 #include <csignal>
 
+#include <filesystem>
+
 #include "base/error.h"
 
 namespace parlour {
@@ -78,6 +80,19 @@ std::string OutputOf(const std::vector<std::string>& command) {
   Process process(command);
   if (process.Wait() != 0) throw Error("{} failed:\n{}", command[0], process.Output());
   return process.Output();
+}
+
+std::vector<std::string> WithBrowserSandbox(const std::vector<std::string>& command) {
+  std::vector<std::string> wrapped{"bwrap", "--die-with-parent"};
+  for (const auto& entry : std::filesystem::directory_iterator("/")) {
+    if (entry.is_symlink()) {
+      wrapped.insert(wrapped.end(), {"--symlink", std::filesystem::read_symlink(entry), entry.path()});
+    } else if (entry.is_directory()) {
+      wrapped.insert(wrapped.end(), {"--dev-bind", entry.path(), entry.path()});
+    }
+  }
+  wrapped.insert(wrapped.end(), command.begin(), command.end());
+  return wrapped;
 }
 
 }  // namespace parlour

@@ -38,4 +38,8 @@ class Process {
 /// Runs the command to its end and returns what it printed. Throws when it fails.
 std::string OutputOf(const std::vector<std::string>& command);
 
+/// The command, run so that it sees the folders of "/" but not the files there. One of those may be the mark of a
+/// container, beside which the browser would not use its sandbox and the player therefore opens no page.
+std::vector<std::string> WithBrowserSandbox(const std::vector<std::string>& command);
+
 }  // namespace parlour

@@ -33,7 +33,7 @@ class WebViewTest : public testing::Test {
     )" + std::string(script) + "\nprint('script done')");
     auto command = app.Command({"--headless", "--size", "400x400"});
     command.insert(command.begin(), environment.begin(), environment.end());
-    ExpectNoProblems(log = OutputOf(command));
+    ExpectNoProblems(log = OutputOf(WithBrowserSandbox(command)));
     EXPECT_THAT(log, testing::HasSubstr("script done"));
   }
 
@@ -120,7 +120,9 @@ TEST_F(WebViewTest, RequestsCarryHeadersAndCookiesAndMakeAHistory) {
 }
 
 TEST_F(WebViewTest, WithoutItsSandboxTheBrowserRefusesToStart) {
-  Run(R"(raises("sandbox cannot start", ex.Load, ex, site))", {"env", "PATH=" + folder.Path()});
+  constexpr const char* kScript = R"(raises("sandbox cannot start", ex.Load, ex, site))";
+  Run(kScript, {"env", "PATH=" + folder.Path()});
+  Run(kScript, {"env", "WEBKIT_FORCE_SANDBOX=0"});
 }
 
 TEST(WebViewFrameTest, MarginsGoIntoTheFrameInTheirOwnOrder) {
@@ -150,7 +152,7 @@ TEST(WebViewFrameTest, MarginsGoIntoTheFrameInTheirOwnOrder) {
        "components": [{"type": "Engine.Camera", "orthographic": true, "orthographicSize": 200}]},
       {"name": "A", "transform": {"localPosition": [20.5, 350.5, 0]}},
       {"name": "B", "transform": {"localPosition": [290.5, 80.5, 0]}}]})"}});
-  EXPECT_THAT(OutputOf(app.Command({"--headless", "--size", "400x400"})),
+  EXPECT_THAT(OutputOf(WithBrowserSandbox(app.Command({"--headless", "--size", "400x400"}))),
               AllOf(testing::HasSubstr("nRight 109"), testing::HasSubstr("script done")));
 }
 

@@ -12,17 +12,23 @@ namespace {
 constexpr int kMaxStepsPerPump = 64;
 constexpr int kPrivateFolderMode = 0700;
 
-/// The browser aborts the process when its sandbox fails to start, so the sandbox is tried first.
-void CheckSandbox() {
+/// Why pages would not be confined; empty when they would. Where the browser sees the mark of a container it leaves its
+/// sandbox out without a word, and where the sandbox fails to start it aborts the process.
+std::string SandboxObstacle() {
+  for (const std::string mark : {"/.dockerenv", "/.flatpak-info"}) {
+    if (g_file_test(mark.c_str(), G_FILE_TEST_EXISTS)) return "the browser leaves it out where " + mark + " exists";
+  }
+  if (g_getenv("SNAP")) return "the browser leaves it out where SNAP is set";
+  if (const char* forced = g_getenv("WEBKIT_FORCE_SANDBOX"); forced && !g_str_equal(forced, "1")) {
+    return "WEBKIT_FORCE_SANDBOX switches it off";
+  }
+
+  constexpr const char* kTrial = "bwrap --unshare-all --ro-bind / / --proc /proc --dev /dev true";
   g_autofree char* complaint = nullptr;
   g_autoptr(GError) error = nullptr;
   int status = 0;
-  if (g_spawn_command_line_sync("bwrap --unshare-all --ro-bind / / --proc /proc --dev /dev true", nullptr, &complaint,
-                                &status, &error) &&
-      status == 0)
-    return;
-  throw std::runtime_error(std::string("the browser's sandbox cannot start: ") +
-                           (error ? error->message : g_strstrip(complaint)));
+  if (!g_spawn_command_line_sync(kTrial, nullptr, &complaint, &status, &error)) return error->message;
+  return status == 0 ? "" : std::string("its trial failed: ") + g_strstrip(complaint);
 }
 
 /// Starts an asynchronous call, given its callback and that one's data, and waits for its outcome.
@@ -39,7 +45,9 @@ GAsyncResult* Await(Call call) {
 class WebKitEngine final : public BrowserEngine {
  public:
   explicit WebKitEngine(const std::string& folder) {
-    CheckSandbox();
+    if (const std::string obstacle = SandboxObstacle(); !obstacle.empty()) {
+      throw std::runtime_error("the browser's sandbox cannot start: " + obstacle);
+    }
     if (!wpe_loader_init("libWPEBackend-fdo-1.0.so.1") || !wpe_fdo_initialize_shm()) {
       throw std::runtime_error("the browser has nothing to draw on");
     }
