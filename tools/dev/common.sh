@@ -1,10 +1,11 @@
 # Shared by ./run, ./test and the other commands of the project. Sets $root to the project's folder.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
+# Installs those of packages.txt, and of the arguments, that are missing.
 install_missing_packages() {
   local installed missing as_root=()
   installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
-  mapfile -t missing < <(sed '/^#/d; /^$/d' "$root/packages.txt" | sort -u | comm -23 - <(echo "$installed"))
+  mapfile -t missing < <(printf '%s\n' "$@" | cat - "$root/packages.txt" | sed '/^#/d; /^$/d' | sort -u | comm -23 - <(echo "$installed"))
   ((${#missing[@]})) || return 0
   ((EUID == 0)) || as_root=(sudo)
   echo "Installing ${missing[*]}" >&2

@@ -1,0 +1,124 @@
+#include "hostile/targets/fuzz_targets.h"
+
+#include <nlohmann/json.hpp>
+
+#include "client/game/map_file.h"
+#include "client/host/core/server_list_manager.h"
+#include "client/host/startup/lua_binder.h"
+#include "client/host/startup/start_config.h"
+#include "client/resources/version_list.h"
+#include "platform/assets/asset_bundle.h"
+#include "platform/assets/template_reader.h"
+#include "platform/gui/text/text_generator.h"
+#include "platform/scene/world.h"
+#include "platform/script/script_file_loader.h"
+#include "platform/script/script_state.h"
+
+namespace parlour {
+namespace {
+
+void Try(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception&) {
+    // Refusing an input is a sound answer.
+  }
+}
+
+/// A Lua function of `bytes`, with the given body, in a state that has the registry.
+Ref<Function> Script(std::string_view body) {
+  static const auto state = [] {
+    const auto state = New<ScriptState>(ScriptFileLoader::Instance());
+    for (const auto module : {NativeModule::Pb, NativeModule::Struct}) state->OpenModule(module);
+    LuaBinder::Bind(*state);
+    return state;
+  }();
+  return Unbox<Ref<Function>>(state->RunText(fmt::format("return function(bytes) {} end", body)));
+}
+
+void ReadVersionLists(std::string_view bytes) {
+  VersionList remote, local;
+  ReadVersionList(bytes, remote);
+  ReadLocalVersionList(bytes.substr(bytes.size() / 2), local);
+  for (const FileStat& record : CompareVersionLists(remote, local).downloads) record.Admits(bytes);
+  WriteLocalVersionList(local);
+}
+
+void ReadDocuments(std::string_view bytes) {
+  Try([&] { ServerList::Read(bytes); });
+  JudgeVersions(StartConfigDocument::Read(bytes).ver, "1.0.0");
+}
+
+void ReadMap(std::string_view bytes) {
+  if (const auto map = ReadMapStream(bytes)) ReadMapStream(WriteMapStream(*map));
+}
+
+void ReadBundle(std::string_view bytes) {
+  const auto bundle = AssetBundle::Open(BundleArchive(std::string(bytes)));
+  Try([&] { bundle->LoadAllAssets(); });
+  bundle->Unload(true);
+}
+
+void ReadAndRunTemplate(std::string_view bytes) {
+  SceneObject& root = SceneObject::CreateTemplate("Root");
+  Try([&] {
+    ReadTemplate(root, ParseJson(bytes));
+    // These two would go on to the network and to files.
+    for (const char* host : {"Binding.Client", "GameInit"}) {
+      if (root.GetComponentInChildren(Unbox<const TypeInfo&>(Box(host)), true)) return;
+    }
+    root.Instantiate();
+  });
+  root.DestroyNow();
+  World::Current().Step();
+  World::Current().LoadScene("empty", [] {});
+}
+
+void ReadRichText(std::string_view bytes) {
+  TextSettings settings;
+  settings.bestFit = bytes.size() % 7 == 0;
+  TextGenerator(bytes, settings, {0, 0, 120, 300}).CharacterAt({40, 250});
+}
+
+void ReadPb(std::string_view bytes) {
+  static const auto script = Script(R"(
+    local position = 1
+    while position <= #bytes do
+      local _, kind, start = pb.decode_tag(bytes, position)
+      for _, decode in ipairs { pb.decode_signed_varint, pb.decode_bytes, pb.decode_double, pb.decode_sfixed64 } do
+        pcall(decode, bytes, start)
+      end
+      position = pb.skip(bytes, start, kind)
+    end)");
+  script->Call(bytes);
+}
+
+void ReadStruct(std::string_view bytes) {
+  static const auto script = Script(R"(
+    local format, data = bytes:match "^([^\n]*)\n?(.*)$"
+    pcall(struct.size, format)
+    struct.pack(format, struct.unpack(format, data)))");
+  script->Call(bytes);
+}
+
+constexpr FuzzTarget kTargets[] = {
+    {"version_list", ReadVersionLists},
+    {"documents", ReadDocuments},
+    {"map", ReadMap},
+    {"bundle", ReadBundle},
+    {"template", ReadAndRunTemplate},
+    {"rich_text", ReadRichText},
+    {"pb", ReadPb},
+    {"struct", ReadStruct},
+};
+
+}  // namespace
+
+std::span<const FuzzTarget> FuzzTargets() { return kTargets; }
+
+void Feed(const FuzzTarget& target, std::string_view bytes) {
+  Try([&] { target.read(bytes); });
+  Object::Collect();
+}
+
+}  // namespace parlour

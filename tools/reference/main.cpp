@@ -1,0 +1,121 @@
+// Prints the script reference, docs/reference.lua, from the type descriptions.
+
+#include <set>
+
+#include "base/text.h"
+#include "client/host/startup/lua_binder.h"
+#include "platform/meta/describe.h"
+#include "player/catalog.h"
+
+namespace parlour {
+namespace {
+
+constexpr const char* kHead = R"(---@meta
+-- Everything that Parlour's scripts can reach, for the Lua language server; put this file in an editor's library.
+-- It is made from the classes' descriptions by tools/dev/reference. See docs/scripting.md for the rules behind it.
+-- "saved" marks a field that templates can set.
+
+---@class List<T>: Standard.List, { [integer]: T }
+---@class Map<K, V>: Standard.Map, { [K]: V }
+)";
+
+std::string FunctionType(const Signature& signature, std::string parameters = "", const Method* form = nullptr);
+
+std::string LuaType(const ValueType& type, bool isArgument) {
+  switch (type.kind) {
+    case ValueKind::Bytes: return isArgument ? "Standard.Bytes|string" : "Standard.Bytes";
+    case ValueKind::Type: return isArgument ? "table|string" : "table";
+    case ValueKind::List:
+      return fmt::format(fmt::runtime(isArgument ? "List<{0}>|({0})[]" : "List<{}>"), LuaType(*type.element, false));
+    case ValueKind::Map:
+      return fmt::format(fmt::runtime(isArgument ? "Map<{0}, {1}>|table<{0}, {1}>" : "Map<{}, {}>"), LuaType(*type.key, false), LuaType(*type.element, false));
+    default: return type.signature ? "(" + FunctionType(*type.signature) + ")" : type.Name();
+  }
+}
+
+std::string ResultType(const ValueType& type) {
+  return LuaType(type, false) + (type.presence == Presence::Required || type.kind == ValueKind::Any ? "" : "?");
+}
+
+std::string FunctionType(const Signature& signature, std::string parameters, const Method* form) {
+  const auto add = [](std::string& list, const std::string& entry) { list += (list.empty() ? "" : ", ") + entry; };
+  for (size_t i = 0; i < signature.parameters.size(); ++i) {
+    const ValueType& type = *signature.parameters[i];
+    const bool isOptional = form && (type.presence != Presence::Required || form->DefaultOf(i));
+    add(parameters, fmt::format("arg{}{}: {}", i + 1, isOptional ? "?" : "", LuaType(type, form)));
+  }
+  if (form && form->isVariadic) add(parameters, "...");
+  std::string results;
+  for (const ValueType* result : signature.results) add(results, ResultType(*result));
+  return fmt::format("fun({}){}{}", parameters, results.empty() ? "" : ": ", results);
+}
+
+void PrintField(const Field& field) {
+  if (!(field.access & kScript)) {
+    return fmt::print("-- in templates only: {} {}\n", field.name, LuaType(field.Type(), false));
+  }
+  fmt::print("---@field {} {}{}{}{}\n", field.name, ResultType(field.Type()), field.get.isStatic ? " class-wide" : "",
+             field.IsScriptWritable() ? "" : " read-only", field.access & kSaved ? " saved" : "");
+}
+
+void PrintMembers(const TypeInfo& type) {
+  const Members& members = type.Own();
+  fmt::print("---@class {}{}\n", type.Name(), type.Base() ? fmt::format(": {}", type.Base()->Name()) : "");
+  for (const CompoundPart& part : members.parts) fmt::print("---@field {} number\n", part.name);
+  for (const Constant& constant : members.constants) fmt::print("---@field {} integer {}\n", constant.name, constant.value);
+  for (const Field& field : members.fields) {
+    if (field.access & kScript) PrintField(field);
+  }
+  for (const MethodGroup& group : members.methods) {
+    for (const Method& form : group.overloads) {
+      const std::string self = form.isStatic ? "" : fmt::format("self: {}", type.Name());
+      if (form.access & kScript) fmt::print("---@field {} {}\n", group.name, FunctionType(form.signature, self, &form));
+    }
+  }
+  for (const Method& form : members.constructors.overloads) {
+    fmt::print("---@field New {0}\n---@overload {0}\n", FunctionType(form.signature, "", &form));
+  }
+}
+
+void PrintReference() {
+  fmt::print("{}\n", kHead);
+  std::map<const TypeInfo*, std::vector<LuaBinder::Row>> places;
+  std::set<std::string> modules;
+  for (const LuaBinder::Row& row : LuaBinder::Rows()) {
+    places[row.type].push_back(row);
+    for (std::string_view path = row.module; !path.empty(); path = TypeInfo(path, nullptr, nullptr).Namespace()) modules.emplace(path);
+  }
+  for (const auto& [type, rows] : places) {
+    for (const LuaBinder::Row& row : rows) modules.erase(row.Path());
+  }
+  for (const std::string& module : modules) fmt::print("{} = {{}}\n", module);
+
+  auto types = ScriptVisibleTypes();
+  std::ranges::sort(types, {}, &TypeInfo::Name);
+  for (const TypeInfo* type : types) {
+    const auto& rows = places[type];
+    const bool isEnumeration = !type->Own().constants.empty() && !type->Base();
+    fmt::print("\n");
+    if (!rows.empty() && rows[0].isPreloaded) fmt::print("--- Appears with require \"{}\".\n", type->Name());
+    if (isEnumeration) {
+      fmt::print("---@enum {}\n{} = {{\n", type->Name(), rows.empty() ? "local _" : rows[0].Path());
+      for (const Constant& constant : type->Own().constants) fmt::print("  {} = {},\n", constant.name, constant.value);
+      fmt::print("}}\n");
+      continue;
+    }
+    PrintMembers(*type);
+    if (!rows.empty()) fmt::print("{} = {{}}\n", rows[0].Path());
+    for (size_t i = 1; i < rows.size(); ++i) fmt::print("{} = {}\n", rows[i].Path(), rows[0].Path());
+    for (const Field& field : type->Own().fields) {
+      if (!(field.access & kScript)) PrintField(field);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace parlour
+
+int main() {
+  parlour::FillCatalog();
+  parlour::PrintReference();
+}
