@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <random>
 
-#include "client/host/startup/lua_binder.h"
+#include "client/host/startup/visible_types.h"
 #include "platform/device/application.h"
 #include "platform/device/preferences.h"
 #include "platform/meta/type_catalog.h"
@@ -29,15 +29,16 @@ constexpr int kCallsPerForm = 24;
 
 /// Lets this thread, and those that it starts, change files only inside the folder. False when the kernel cannot.
 bool ConfineWritesTo(const std::string& folder) {
-  const landlock_ruleset_attr writes{LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_REMOVE_FILE | LANDLOCK_ACCESS_FS_MAKE_DIR |
-                                     LANDLOCK_ACCESS_FS_MAKE_REG};
+  const landlock_ruleset_attr writes{LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_REMOVE_FILE |
+                                     LANDLOCK_ACCESS_FS_MAKE_DIR | LANDLOCK_ACCESS_FS_MAKE_REG};
   const auto rules = static_cast<int>(syscall(SYS_landlock_create_ruleset, &writes, sizeof writes, 0));
   for (const std::string& allowed : {folder, "/dev"s}) {
     const landlock_path_beneath_attr beneath{writes.handled_access_fs, open(allowed.c_str(), O_PATH | O_CLOEXEC)};
     syscall(SYS_landlock_add_rule, rules, LANDLOCK_RULE_PATH_BENEATH, &beneath, 0);
     close(beneath.parent_fd);
   }
-  const bool confined = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && syscall(SYS_landlock_restrict_self, rules, 0) == 0;
+  const bool confined =
+      prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && syscall(SYS_landlock_restrict_self, rules, 0) == 0;
   close(rules);
   return confined;
 }
@@ -81,7 +82,8 @@ class RegistryWalkTest : InSandpit, public ScreenTest, public testing::WithParam
     _functions = Unbox<std::vector<Value>>(Lua(R"(return {
       function() end, function() return "odd", 1 end, function() error "from a callback" end,
       function(first) if pcall(function() return first.sceneObject end) then first.sceneObject:DestroyNow() end end })"));
-    _misfits = Unbox<std::vector<Value>>(Lua("return { true, 0.5, 'a', {}, { 1, 'a', {} }, { x = 1 }, print, io.stdout, Engine.Color }"));
+    _misfits = Unbox<std::vector<Value>>(
+        Lua("return { true, 0.5, 'a', {}, { 1, 'a', {} }, { x = 1 }, print, io.stdout, Engine.Color }"));
     _misfits.emplace_back();
   }
 
@@ -132,7 +134,8 @@ class RegistryWalkTest : InSandpit, public ScreenTest, public testing::WithParam
     Log::Info("accessing {}.{}", type.Name(), field.name);
     for (int i = 0; i < (field.IsScriptWritable() ? kCallsPerForm / 2 : 2); ++i) {
       const Value holder = field.get.isStatic ? Box(type) : Holder(type);
-      if (field.IsScriptWritable()) Run(*_write, {holder, Box(field.name), Argument(*field.set.signature.parameters[0])});
+      if (field.IsScriptWritable())
+        Run(*_write, {holder, Box(field.name), Argument(*field.set.signature.parameters[0])});
       Run(*_read, {holder, Box(field.name)});
     }
   }
@@ -193,7 +196,8 @@ class RegistryWalkTest : InSandpit, public ScreenTest, public testing::WithParam
 
   std::string Text() {
     // Outside the confinement, an empty folder name could become "/".
-    return Any<std::string>({sandpit.confined ? "" : "b", "a", "a", "a/b.c", "1", "\xFF\xC0", "a\0b"s, "中<b>🀄\n%s{}", std::string(5000, 'x')});
+    return Any<std::string>({sandpit.confined ? "" : "b", "a", "a", "a/b.c", "1", "\xFF\xC0", "a\0b"s, "中<b>🀄\n%s{}",
+                             std::string(5000, 'x')});
   }
 
   Value Fitting(const ValueType& type, int depth) {
@@ -201,19 +205,22 @@ class RegistryWalkTest : InSandpit, public ScreenTest, public testing::WithParam
       const auto table = New<PlainTable>();
       for (unsigned count = _random() % 5; count > 0; --count) {
         const Value key = type.key ? Fitting(*type.key, depth) : Value();
-        key.IsNone() ? table->elements.push_back(Fitting(*type.element, depth)) : table->SetValue(key, Fitting(*type.element, depth));
+        key.IsNone() ? table->elements.push_back(Fitting(*type.element, depth))
+                     : table->SetValue(key, Fitting(*type.element, depth));
       }
       return Value(Ref<Object>(table));
     };
     switch (type.kind) {
       case ValueKind::Any: return OneIn(2) ? Any(_misfits) : Box(Number());
       case ValueKind::Bool: return Box(OneIn(2));
-      case ValueKind::Integer: return OneIn(4) ? (OneIn(2) ? Box(type.min) : Box(type.max)) : Box(Any<int>({0, 1, 1, 2, 3, 5, 17, -1}));
+      case ValueKind::Integer:
+        return OneIn(4) ? (OneIn(2) ? Box(type.min) : Box(type.max)) : Box(Any<int>({0, 1, 1, 2, 3, 5, 17, -1}));
       case ValueKind::Number: return Box(Number());
       case ValueKind::Text:
       case ValueKind::Bytes: return Box(Text());
       case ValueKind::Type: return Box(TypeCatalog::All()[_random() % TypeCatalog::All().size()]);
-      case ValueKind::Compound: return Value(Compound{type.type, {float(Number()), float(Number()), float(Number()), float(Number())}});
+      case ValueKind::Compound:
+        return Value(Compound{type.type, {float(Number()), float(Number()), float(Number()), float(Number())}});
       case ValueKind::List:
       case ValueKind::Map: return list();
       case ValueKind::Object: break;
@@ -233,7 +240,7 @@ class RegistryWalkTest : InSandpit, public ScreenTest, public testing::WithParam
 };
 
 TEST_P(RegistryWalkTest, NoCallCrashesOrHangs) {
-  const auto types = ScriptVisibleTypes();
+  const auto types = VisibleTypes();
   for (size_t i = GetParam(); i < types.size(); i += kShares) Walk(*types[i]);
   world.Quit();
   log.TakeProblems();

@@ -1,9 +1,11 @@
 // Prints the script reference, docs/reference.lua, from the type descriptions.
 
+#include <algorithm>
+#include <map>
 #include <set>
 
-#include "base/text.h"
 #include "client/host/startup/lua_binder.h"
+#include "client/host/startup/visible_types.h"
 #include "platform/meta/describe.h"
 #include "player/catalog.h"
 
@@ -17,6 +19,17 @@ constexpr const char* kHead = R"(---@meta
 
 ---@class List<T>: Standard.List, { [integer]: T }
 ---@class Map<K, V>: Standard.Map, { [K]: V }
+
+---@type { update: Engine.Events.Event_float, lateUpdate: Engine.Events.Event_float, fixedUpdate: Engine.Events.Event_float }
+Beats = {}
+
+---@class Routine
+---@field Start fun(body: function, ...): Engine.Routine
+---@field WaitFrames fun(count?: integer)
+---@field WaitEndOfFrame fun()
+---@field WaitSeconds fun(seconds: number)
+---@field Wait fun(work: Engine.Resumable): any
+Routine = {}
 )";
 
 std::string FunctionType(const Signature& signature, std::string parameters = "", const Method* form = nullptr);
@@ -28,7 +41,8 @@ std::string LuaType(const ValueType& type, bool isArgument) {
     case ValueKind::List:
       return fmt::format(fmt::runtime(isArgument ? "List<{0}>|({0})[]" : "List<{}>"), LuaType(*type.element, false));
     case ValueKind::Map:
-      return fmt::format(fmt::runtime(isArgument ? "Map<{0}, {1}>|table<{0}, {1}>" : "Map<{}, {}>"), LuaType(*type.key, false), LuaType(*type.element, false));
+      return fmt::format(fmt::runtime(isArgument ? "Map<{0}, {1}>|table<{0}, {1}>" : "Map<{}, {}>"),
+                         LuaType(*type.key, false), LuaType(*type.element, false));
     default: return type.signature ? "(" + FunctionType(*type.signature) + ")" : type.Name();
   }
 }
@@ -62,7 +76,6 @@ void PrintMembers(const TypeInfo& type) {
   const Members& members = type.Own();
   fmt::print("---@class {}{}\n", type.Name(), type.Base() ? fmt::format(": {}", type.Base()->Name()) : "");
   for (const CompoundPart& part : members.parts) fmt::print("---@field {} number\n", part.name);
-  for (const Constant& constant : members.constants) fmt::print("---@field {} integer {}\n", constant.name, constant.value);
   for (const Field& field : members.fields) {
     if (field.access & kScript) PrintField(field);
   }
@@ -81,16 +94,20 @@ void PrintReference() {
   fmt::print("{}\n", kHead);
   std::map<const TypeInfo*, std::vector<LuaBinder::Row>> places;
   std::set<std::string> modules;
+  const auto addModulesOf = [&](std::string path) {
+    while (path.find('.') != path.npos) modules.insert(path.erase(path.rfind('.')));
+  };
   for (const LuaBinder::Row& row : LuaBinder::Rows()) {
     places[row.type].push_back(row);
-    for (std::string_view path = row.module; !path.empty(); path = TypeInfo(path, nullptr, nullptr).Namespace()) modules.emplace(path);
+    addModulesOf(row.Path());
   }
+  std::ranges::for_each(LuaBinder::CallbackFactories(), addModulesOf);
   for (const auto& [type, rows] : places) {
     for (const LuaBinder::Row& row : rows) modules.erase(row.Path());
   }
   for (const std::string& module : modules) fmt::print("{} = {{}}\n", module);
 
-  auto types = ScriptVisibleTypes();
+  auto types = VisibleTypes();
   std::ranges::sort(types, {}, &TypeInfo::Name);
   for (const TypeInfo* type : types) {
     const auto& rows = places[type];
@@ -110,6 +127,10 @@ void PrintReference() {
       if (!(field.access & kScript)) PrintField(field);
     }
   }
+
+  fmt::print("\n---@alias CallbackFactory fun(callback: function, firstArgument?: table): function\n");
+  for (const std::string& path : LuaBinder::CallbackFactories())
+    fmt::print("{} = nil ---@type CallbackFactory\n", path);
 }
 
 }  // namespace

@@ -102,14 +102,8 @@ void ReadStruct(std::string_view bytes) {
 }
 
 constexpr FuzzTarget kTargets[] = {
-    {"version_list", ReadVersionLists},
-    {"documents", ReadDocuments},
-    {"map", ReadMap},
-    {"bundle", ReadBundle},
-    {"template", ReadAndRunTemplate},
-    {"rich_text", ReadRichText},
-    {"pb", ReadPb},
-    {"struct", ReadStruct},
+    {"version_list", ReadVersionLists}, {"documents", ReadDocuments}, {"map", ReadMap}, {"bundle", ReadBundle},
+    {"template", ReadAndRunTemplate},   {"rich_text", ReadRichText},  {"pb", ReadPb},   {"struct", ReadStruct},
 };
 
 }  // namespace

@@ -191,45 +191,65 @@ const Module kCallbackFactories[] = {
 
 bool Contains(const Names& names, std::string_view name) { return std::ranges::find(names, name) != names.end(); }
 
-void AddPlatformClasses(ScriptState& state) {
-  for (const TypeInfo* type : TypeCatalog::All()) {
-    const std::string_view name = type->Name();
-    if (!Contains(kPlatformNamespaces, name.substr(0, name.find('.')))) continue;
-    Contains(kPreloadedPlatformClasses, name) ? state.AddPreloadedClass(*type) : state.AddClass(*type);
+using RowList = std::vector<LuaBinder::Row>;
+
+void AddRows(RowList& rows, std::span<const Module> modules, bool arePreloaded) {
+  for (const Module& module : modules) {
+    for (const std::string_view name : module.names) {
+      if (const TypeInfo* type = TypeCatalog::Find(name)) rows.push_back({type, module.path, arePreloaded});
+    }
   }
 }
 
-void AddCacheEntryClasses(ScriptState& state) {
+void AddCacheEntryRows(RowList& rows) {
   for (const ComponentCache::ListKind& list : ComponentCache::lists) {
     if (!list.isRegistered) continue;
     const auto [generic, record] = list.classes;
-    state.AddClass(*generic);
-    state.AddPreloadedClass(*record);
+    rows.push_back({generic, generic->Namespace(), false});
+    rows.push_back({record, record->Namespace(), true});
   }
 }
 
-void ForEachClass(std::span<const Module> modules,
-                  const std::function<void(const TypeInfo&, std::string_view)>& visit) {
-  for (const Module& module : modules) {
-    for (const std::string_view name : module.names) {
-      if (const TypeInfo* type = TypeCatalog::Find(name)) visit(*type, module.path);
-    }
+void AddPlatformRows(RowList& rows) {
+  for (const TypeInfo* type : TypeCatalog::All()) {
+    const std::string_view name = type->Name();
+    if (!Contains(kPlatformNamespaces, name.substr(0, name.find('.')))) continue;
+    rows.push_back({type, type->Namespace(), Contains(kPreloadedPlatformClasses, name)});
   }
 }
 
 }  // namespace
 
+std::string LuaBinder::Row::Path() const {
+  return fmt::format("{}{}{}", module, module.empty() ? "" : ".", type->ShortName());
+}
+
+std::vector<LuaBinder::Row> LuaBinder::Rows() {
+  RowList rows;
+  AddRows(rows, kClasses, false);
+  AddCacheEntryRows(rows);
+  AddPlatformRows(rows);
+  AddRows(rows, kPreloadedClasses, true);
+  return rows;
+}
+
+std::vector<std::string> LuaBinder::CallbackFactories() {
+  std::vector<std::string> paths;
+  for (const Module& module : kCallbackFactories) {
+    for (const std::string_view name : module.names) paths.push_back(fmt::format("{}.{}", module.path, name));
+  }
+  return paths;
+}
+
 void LuaBinder::Bind(ScriptState& state) {
   const float start = GameTime::Real();
-  ForEachClass(kClasses, [&](const TypeInfo& type, std::string_view module) { state.AddClass(type, module); });
-  AddCacheEntryClasses(state);
-  AddPlatformClasses(state);
+  for (const auto& [type, module, isPreloaded] : Rows()) {
+    isPreloaded ? state.AddPreloadedClass(*type, module) : state.AddClass(*type, module);
+  }
   state.AddModule("Engine.Networking");
   for (const Module& module : kCallbackFactories) {
     for (const std::string_view name : module.names) state.AddCallbackFactory(module.path, name);
   }
-  ForEachClass(kPreloadedClasses,
-               [&](const TypeInfo& type, std::string_view module) { state.AddPreloadedClass(type, module); });
   Log::Info("Register lua type cost time: {}", GameTime::Real() - start);
 }
 
