@@ -11,7 +11,6 @@ local NOTES = {
   "点一个房间，看看它的详情。",
   "房间列表有十万行，却只用十二个格子：滚出视野的格子会绕到另一头，换上新的房间再出现。",
   "上面的麻将牌和日期也可以左右拖动。",
-  "这几条说明高矮不一，排好版之后才一条条叠起来。",
 }
 
 local function tileOf(number) return Views.Sprite(("tile_%s%d"):format(SUITS[math.floor(number / 9) % 3 + 1], number % 9 + 1)) end
