@@ -38,7 +38,7 @@ foreach(folder IN LISTS folders)
 
   file(GLOB files ${SOURCES}/${folder}/*.h ${SOURCES}/${folder}/*.cpp)
   foreach(file IN LISTS files)
-    file(STRINGS ${file} includes REGEX "^#include \"[a-z_/]+/")
+    file(STRINGS ${file} includes REGEX "^#include \"[a-z_/]+/[a-z0-9_]+\\.h")
     foreach(include IN LISTS includes)
       string(REGEX MATCH "\"(.*)/" ignored ${include})
       if(NOT CMAKE_MATCH_1 STREQUAL folder AND NOT CMAKE_MATCH_1 IN_LIST reached)
