@@ -1,11 +1,13 @@
 #include "platform/motion/motion_types.h"
 
+#include "platform/motion/clip_player.h"
 #include "platform/motion/tweens.h"
 
 namespace parlour {
 
 TypeList MotionTypes() {
-  return kTypeList<CurveKey, AnimationCurve, Ease, LoopKind, ScrambleMode, Tween, Sequence, Tweens>;
+  return kTypeList<CurveKey, AnimationCurve, ClipWrap, ClipTrack, AnimationClip, ClipPlayMode, ClipQueueMode,
+                   ClipBlendMode, ClipState, ClipPlayer, Ease, LoopKind, ScrambleMode, Tween, Sequence, Tweens>;
 }
 
 }  // namespace parlour

@@ -14,6 +14,7 @@
 #include "platform/gui/text/text.h"
 #include "platform/media/sound_source.h"
 #include "platform/meta/type_catalog.h"
+#include "platform/motion/clip_player.h"
 
 namespace parlour {
 namespace {
@@ -39,6 +40,7 @@ constexpr ComponentCache::ListKind kLists[] = {
     CacheList<"gridLayoutGroupList", GridLayoutGroup, "GridLayoutGroup", Unwritten>(),
     CacheList<"rawImageList", RawImage, "RawImage">(),
     CacheList<"audioSourceList", SoundSource, "SoundSource">(),
+    CacheList<"animationList", ClipPlayer, "Animation">(),
     CacheList<"canvasList", Canvas, "Canvas", Unregistered>(),
     CacheList<"cacheList", ComponentCache, "ComponentCache">(),
 };
