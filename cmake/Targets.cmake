@@ -27,11 +27,12 @@ function(parlour_program name)
   _parlour_fill(${name} ${ARGN})
 endfunction()
 
-# Code that the program opens on first use; see src/base/module.h. It may include the project's headers, but uses none
-# of its libraries.
+# Code that the program opens on first use; see src/base/module.h. It may include the headers of what it USES, but
+# links none of that.
 function(parlour_module name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES;PACKAGES;LINKS")
   add_library(${name} MODULE)
-  _parlour_fill(${name} ${ARGN})
+  _parlour_fill(${name} PACKAGES ${ARG_PACKAGES} LINKS ${ARG_LINKS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   set_target_properties(${name} PROPERTIES
     PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} CXX_VISIBILITY_PRESET hidden)
