@@ -10,6 +10,7 @@
 #include "platform/gui/text/text_types.h"
 #include "platform/media/media_types.h"
 #include "platform/motion/motion_types.h"
+#include "platform/physics/physics_types.h"
 #include "platform/providers/advertising/advertising.h"
 #include "platform/providers/browser/browser_types.h"
 #include "platform/render/render_types.h"
@@ -34,6 +35,7 @@ void FillCatalog() {
   TypeCatalog::Add(LayoutTypes());
   TypeCatalog::Add(ControlTypes());
   TypeCatalog::Add(MotionTypes());
+  TypeCatalog::Add(PhysicsTypes());
   TypeCatalog::Add(MediaTypes());
   TypeCatalog::Add(BrowserTypes());
   TypeCatalog::Add(kTypeList<AdEvent>);

@@ -134,7 +134,6 @@ void Painter::SetState(const Shader& shader, const Matrix4& transform) const {
   SetEnabled(GL_DEPTH_TEST, _hasDepth && shader.GetDepth() != Shader::Depth::Off);
   glDepthMask(shader.GetDepth() == Shader::Depth::Write);
   SetEnabled(GL_CULL_FACE, shader.GetCull() != Shader::Cull::Off);
-  if (shader.GetCull() == Shader::Cull::Off) return;
   // A front face goes round clockwise, unless it is seen in a mirror.
   glFrontFace(glm::determinant(transform) < 0 ? GL_CCW : GL_CW);
   glCullFace(shader.GetCull() == Shader::Cull::Back ? GL_BACK : GL_FRONT);
