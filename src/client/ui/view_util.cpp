@@ -8,8 +8,9 @@
 #include "platform/assets/text_asset.h"
 #include "platform/gui/events/graphic_raycaster.h"
 #include "platform/gui/text/font.h"
+#include "platform/motion/skeleton_data.h"
 #include "platform/motion/tweens.h"
-#include "platform/render/material.h"
+#include "platform/render/particle_system.h"
 
 namespace parlour {
 namespace {
@@ -84,6 +85,7 @@ void ViewUtil::Describe(TypeBuilder<ViewUtil>& type) {
       .Static("GetTexture2DFromeAssetBundle", &GetFromBundle<Texture2D>)
       .Static("GetSpriteFromeAssetBundle", &GetFromBundle<Sprite>)
       .Static("GetFontFromAssetBundle", &GetFromBundle<Font>)
+      .Static("GetSkeletonDataFromAssetBundle", &GetFromBundle<SkeletonData>)
       .Static("GetMaterialFromAssetBundle", &GetFromBundle<Material>);
 }
 
@@ -123,6 +125,12 @@ void ViewUtil::InitCanvas(SceneObject& view, int showLayer) {
   canvas.additionalChannels = Canvas::kSecondUvChannel;
   rect.SetSizeDelta(root->ui.canvasSizeDelta());
   ShortcutExtensions::AddUniqueComponent<GraphicRaycaster>(view);
+  for (const ParticleSystem* particles : view.GetComponentsInChildren<ParticleSystem>(true)) {
+    auto* renderer = particles->GetComponent<ParticleSystemRenderer>();
+    if (!renderer) continue;
+    renderer->sortingLayerName = canvas.sortingLayerName;
+    renderer->sortingOrder = WrappingSum(canvas.sortingOrder, renderer->sortingOrder);
+  }
 }
 
 void ViewUtil::SetCanvasData(Transform& view, Canvas& canvas) {

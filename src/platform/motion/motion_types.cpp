@@ -1,13 +1,14 @@
 #include "platform/motion/motion_types.h"
 
 #include "platform/motion/clip_player.h"
+#include "platform/motion/skeleton_graphic.h"
 #include "platform/motion/tweens.h"
 
 namespace parlour {
 
 TypeList MotionTypes() {
   return kTypeList<CurveKey, AnimationCurve, ClipWrap, ClipTrack, AnimationClip, ClipPlayMode, ClipQueueMode,
-                   ClipBlendMode, ClipState, ClipPlayer, Ease, LoopKind, ScrambleMode, Tween, Sequence, Tweens>;
+                   ClipBlendMode, ClipState, ClipPlayer, Ease, LoopKind, ScrambleMode, Tween, Sequence, Tweens, SkeletonData, SkeletonAnimation, Bone, TrackEntry, SkeletonGraphic>;
 }
 
 }  // namespace parlour

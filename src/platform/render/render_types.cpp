@@ -1,6 +1,7 @@
 #include "platform/render/render_types.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/picture_import.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
@@ -23,7 +24,8 @@ constexpr Importer kImporters[] = {
 TypeList RenderTypes() {
   return kTypeList<FilterMode, TextureWrap, TextureFormat, RenderTextureFormat, Texture, Texture2D, RenderTexture,
                    Sprite, Shader, Material, Mesh, CameraClearFlags, Camera, SortingLayers, Drawable, Renderer,
-                   MeshHolder, MeshRenderer, RenderSettings, QualitySettings, ColorUtility>;
+                   MeshHolder, MeshRenderer, ParticleSystem, ParticleSystemRenderer, RenderSettings, QualitySettings,
+                   ColorUtility>;
 }
 
 std::span<const Importer> RenderImporters() { return kImporters; }

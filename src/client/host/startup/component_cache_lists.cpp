@@ -1,6 +1,7 @@
 #include "client/host/startup/component_cache_lists.h"
 
 #include "client/ui/component_cache_list.h"
+#include "client/ui/ui_image_animation.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/controls/button.h"
 #include "platform/gui/controls/dropdown.h"
@@ -15,6 +16,7 @@
 #include "platform/media/sound_source.h"
 #include "platform/meta/type_catalog.h"
 #include "platform/motion/clip_player.h"
+#include "platform/render/particle_system.h"
 
 namespace parlour {
 namespace {
@@ -41,7 +43,10 @@ constexpr ComponentCache::ListKind kLists[] = {
     CacheList<"rawImageList", RawImage, "RawImage">(),
     CacheList<"audioSourceList", SoundSource, "SoundSource">(),
     CacheList<"animationList", ClipPlayer, "Animation">(),
+    CacheList<"uiImageAnimList", UIImageAnimation, "UIImageAnimation">(),
     CacheList<"canvasList", Canvas, "Canvas", Unregistered>(),
+    CacheList<"particleSystemList", ParticleSystem, "ParticleSystem", Unregistered>(),
+    CacheList<"particleSystemRendererList", ParticleSystemRenderer, "ParticleSystemRenderer", Unregistered>(),
     CacheList<"cacheList", ComponentCache, "ComponentCache">(),
 };
 
