@@ -115,7 +115,7 @@ void ParticleSystemRenderer::Draw(Painter& painter) {
     const Vector2 up{-right.y, right.x};
     for (const uint32_t corner : {0, 1, 2, 2, 3, 0})
       _indices.push_back(static_cast<uint32_t>(_vertices.size()) + corner);
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
       const Vector2 position = particle.position + right * (corner.x - 0.5f) + up * (corner.y - 0.5f);
       _vertices.push_back({.position = {position, 0}, .color = color, .uv = uv.Min() + corner * uv.Size()});
     }

@@ -88,7 +88,7 @@ TEST_F(SkeletonTest, AMalformedOneNamesItsFault) {
   };
   for (const auto& [members, cause] : cases) {
     const std::string data = fmt::format(R"({{"type": "Skeleton.SkeletonData", {}}})", members);
-    EXPECT_THAT(ErrorOf([&] { OpenBundle(cause, {{"bad.asset.json", data}})->Load<Asset>("bad"); }), HasSubstr(cause));
+    EXPECT_THAT(ErrorOf([&] { OpenBundle(cause, {{"bad.asset.json", data}})->LoadAsset("bad"); }), HasSubstr(cause));
   }
 }
 

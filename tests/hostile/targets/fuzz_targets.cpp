@@ -7,6 +7,8 @@
 #include "client/host/startup/lua_binder.h"
 #include "client/host/startup/start_config.h"
 #include "client/resources/version_list.h"
+#include "client/services/wav_utility.h"
+#include "client/util/binary_value.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/template_reader.h"
 #include "platform/gui/text/text_generator.h"
@@ -51,6 +53,14 @@ void ReadDocuments(std::string_view bytes) {
 
 void ReadMap(std::string_view bytes) {
   if (const auto map = ReadMapStream(bytes)) ReadMapStream(WriteMapStream(*map));
+}
+
+void ReadTaggedValue(std::string_view bytes) {
+  if (const auto value = Binary::Parser::Decode(ByteView(bytes))) value->Size();
+}
+
+void ReadWav(std::string_view bytes) {
+  if (const auto clip = WavUtility::ToClip(ByteView(bytes), 0, "wav")) WavUtility::FromClip(*clip);
 }
 
 void ReadBundle(std::string_view bytes) {
@@ -102,8 +112,16 @@ void ReadStruct(std::string_view bytes) {
 }
 
 constexpr FuzzTarget kTargets[] = {
-    {"version_list", ReadVersionLists}, {"documents", ReadDocuments}, {"map", ReadMap}, {"bundle", ReadBundle},
-    {"template", ReadAndRunTemplate},   {"rich_text", ReadRichText},  {"pb", ReadPb},   {"struct", ReadStruct},
+    {"version_list", ReadVersionLists},
+    {"documents", ReadDocuments},
+    {"map", ReadMap},
+    {"tagged_value", ReadTaggedValue},
+    {"wav", ReadWav},
+    {"bundle", ReadBundle},
+    {"template", ReadAndRunTemplate},
+    {"rich_text", ReadRichText},
+    {"pb", ReadPb},
+    {"struct", ReadStruct},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 -- The start module: the host runs it when the content is up to date.
 local Api = require "common/api"
+local Monkey = require "ui/monkey"
 local Tour = require "ui/tour"
 local Views = require "ui/views"
 
@@ -21,6 +22,9 @@ Routine.Start(function()
   Views.Start()
   local lobby = Views.Open("lobby", player)
   panel.UpdateWnd:SetActive(false)
+
+  local rounds = tonumber(Engine.Application.Setting "monkey")
+  if rounds then return Monkey.Run(lobby, rounds) end
 
   -- ./run asks for a screenshot when there is no display.
   local screenshot, tour = Engine.Application.Setting "screenshot", Engine.Application.Setting "tour"

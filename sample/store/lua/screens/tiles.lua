@@ -18,7 +18,10 @@ local function show(view, tile)
 end
 
 for _, tile in ipairs(tiles) do
-  Tiles.onClick[tile[1]] = function(view) show(view, tile) end
+  Tiles.onClick[tile[1]] = function(view)
+    show(view, tile)
+    if tile[2] == "发财" then Views.Open "win" end
+  end
 end
 
 function Tiles.open(view)
@@ -33,6 +36,9 @@ end
 function Tiles.tour(view, Tour)
   Tour.Tap(view.grid.transform:Find "tile_zi6")
   assert(view.caption.text == "发财")
+  Routine.WaitSeconds(0.7)
+  Tour.Shoot "win"
+  Tour.Until(function() return not Views.Find "win" end)
 end
 
 return Tiles
