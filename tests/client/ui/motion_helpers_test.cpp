@@ -46,7 +46,7 @@ class SkeletonTest : public ScreenTest {
 TEST_F(SkeletonTest, BonesCarryTheirPicturesAndComeBackToRest) {
   SpawnArm();
   EXPECT_THAT(PixelAt(300, 200), IsColor("#ff0000"));
-  Lua("figure.gameObject:SetActive(false); SkeletonHelp.SetResAnim(figure, Engine.Vector3(150, -50, 0), hear(), {word "
+  Lua("figure.sceneObject:SetActive(false); SkeletonHelp.SetResAnim(figure, Engine.Vector3(150, -50, 0), hear(), {word "
       "= 'done'})");
   Step(90);
   Lua(R"(near(figure:GetBone("point").position, {x = 1.5, y = -0.5}); equal(heard, {"done"}))");
@@ -73,7 +73,7 @@ TEST_F(SkeletonTest, EventsAndCompletionsReachTheScripts) {
          near(figure.skeletonData:GetAnimation("animation").duration, 0.2)
          raises('no animation "dance"', SkeletonHelp.SetAnim, figure, "dance", false)
          raises('no bone "tail"', figure.GetBone, figure, "tail")
-         SkeletonHelp.SetAnim(figure, "animation", true, function() figure.gameObject:DestroyNow() end))");
+         SkeletonHelp.SetAnim(figure, "animation", true, function() figure.sceneObject:DestroyNow() end))");
   Step(30);
   EXPECT_EQ(SceneObject::Find("Figure"), nullptr);
 }
