@@ -1,5 +1,7 @@
 #include "platform/render/render_system.h"
 
+#include <GLES3/gl3.h>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "platform/device/screen.h"
@@ -39,6 +41,8 @@ void DrawFrame() {
 RenderSystem::RenderSystem(World& world) {
   GpuObject::SetContextAvailable(true);
   _drawing = world.On(FramePhase::Draw).Connect([] {
+    // Off screen nothing else waits for the last frame, and the driver would queue dozens, each with its memory.
+    glFinish();
     DrawFrame();
     frameIsDrawn = true;
   });

@@ -15,6 +15,7 @@
 #include "platform/gui/text/text.h"
 #include "platform/media/sound_source.h"
 #include "platform/meta/type_catalog.h"
+#include "platform/motion/animator.h"
 #include "platform/motion/clip_player.h"
 #include "platform/render/particle_system.h"
 
@@ -43,6 +44,7 @@ constexpr ComponentCache::ListKind kLists[] = {
     CacheList<"rawImageList", RawImage, "RawImage">(),
     CacheList<"audioSourceList", SoundSource, "SoundSource">(),
     CacheList<"animationList", ClipPlayer, "Animation">(),
+    CacheList<"animatorList", Animator, "Animator">(),
     CacheList<"uiImageAnimList", UIImageAnimation, "UIImageAnimation">(),
     CacheList<"canvasList", Canvas, "Canvas", Unregistered>(),
     CacheList<"particleSystemList", ParticleSystem, "ParticleSystem", Unregistered>(),
