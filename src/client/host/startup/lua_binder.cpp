@@ -37,6 +37,7 @@ const Names kPreloadedPlatformClasses{
     "Engine.Texture2D",
     "Engine.CameraClearFlags",
     "Engine.AsyncOperation",
+    "Engine.Animator",
     "Engine.KeyCode",
     "Engine.ClipPlayer",
     "Engine.AnimationClip",
