@@ -6,6 +6,7 @@
 #include "base/bytes.h"
 #include "base/digest.h"
 #include "client/host/core/content_layout.h"
+#include "packer/emoji_atlas.h"
 #include "packer/file_tree.h"
 #include "packer/pictures.h"
 #include "platform/assets/bundle_manifest.h"
@@ -119,6 +120,8 @@ void Pack(const std::string& source, const std::string& output) {
   ApplyContentSettings();
   AtPlace("app", [&] { CheckScripts(app); });
   AtPlace("store", [&] { CheckScripts(store); });
+  AtPlace("app", [&] { PrepareEmojiAtlases(app); });
+  AtPlace("store", [&] { PrepareEmojiAtlases(store); });
   AtPlace("app", [&] { PreparePictures(app); });
   AtPlace("store", [&] { PreparePictures(store); });
 

@@ -2,6 +2,7 @@
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/canvas_group.h"
+#include "platform/gui/color_gradient.h"
 #include "platform/gui/image.h"
 #include "platform/gui/mask.h"
 #include "platform/gui/mesh_effect.h"
@@ -13,7 +14,7 @@ namespace parlour {
 TypeList GuiTypes() {
   return kTypeList<RenderMode, Canvas, CanvasGroup, ScreenPoints, UiBehaviour, Graphic, MaskableGraphic, Image,
                    Image::Kind, Image::FillMethod, Image::FillOrigin, RawImage, Mask, RectMask, MeshEffect, Shadow,
-                   Outline>;
+                   Outline, GradientKey, ColorGradient>;
 }
 
 }  // namespace parlour

@@ -1,9 +1,10 @@
 #include "platform/physics/physics_types.h"
 
 #include "platform/physics/physics.h"
+#include "platform/physics/polygon_collider.h"
 
 namespace parlour {
 
-TypeList PhysicsTypes() { return kTypeList<Collider, BoxCollider, RayHit, Physics>; }
+TypeList PhysicsTypes() { return kTypeList<Collider, BoxCollider, PolygonCollider, RayHit, Physics>; }
 
 }  // namespace parlour

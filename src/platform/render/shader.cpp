@@ -23,6 +23,9 @@ constexpr std::string_view kMeshSource =
 constexpr std::string_view kMaskSource =
 #include "shaders/mask.shader.inc"
     ;
+constexpr std::string_view kEmojiSource =
+#include "shaders/emoji.shader.inc"
+    ;
 constexpr std::string_view kBrokenSource =
 #include "shaders/broken.shader.inc"
     ;
@@ -38,7 +41,7 @@ struct BuiltIn {
 constexpr BuiltIn kBuiltIns[] = {
     {Shader::kGraphic, "alpha", kGraphicSource}, {Shader::kAdditive, "additive", kGraphicSource},
     {Shader::kCopy, "off", kGraphicSource},      {Shader::kMesh, "alpha", kMeshSource},
-    {Shader::kMask, "off", kMaskSource},
+    {Shader::kMask, "off", kMaskSource},         {"Built-in/Emoji", "alpha", kEmojiSource},
 };
 
 auto& builtInShaders = *new std::array<Ref<Shader>, std::size(kBuiltIns)>;

@@ -10,10 +10,14 @@
 #include "client/net/net_types.h"
 #include "client/resources/async_file_util.h"
 #include "client/resources/resource_types.h"
+#include "client/services/customer_util.h"
 #include "client/services/service_types.h"
 #include "client/services/verified_mgr.h"
 #include "client/ui/lists/list_types.h"
+#include "client/ui/text/emoji_util.h"
+#include "client/ui/text/ui_text_types.h"
 #include "client/ui/ui_types.h"
+#include "client/ui/widget_types.h"
 #include "client/util/security_utils.h"
 #include "client/util/util_types.h"
 #include "platform/device/build_settings.h"
@@ -27,6 +31,8 @@ void AddClientTypes() {
   TypeCatalog::Add(UtilTypes());
   TypeCatalog::Add(ResourceTypes());
   TypeCatalog::Add(UiTypes());
+  TypeCatalog::Add(WidgetTypes());
+  TypeCatalog::Add(UiTextTypes());
   TypeCatalog::Add(ListTypes());
   TypeCatalog::Add(GameTypes());
   TypeCatalog::Add(ServiceTypes());
@@ -37,6 +43,7 @@ void PrepareClient() {
   Const::ApplyBuildSettings();
   BuildSettings::Fill(TypeOf<VerifiedMgr>());
   Const::lookUpCarrier = SecurityUtils::GetIpAndCarrier;
+  EmojiUtil::askScripts = CustomerUtil::EmojiEventInvoke;
   GameConfigProject::takeFinishedFileOperation = AsyncFileUtil::GetFinishedAsyncFileOperationData;
   GameConfigProject::endFileOperations = AsyncFileUtil::EndFileOperationTread;
 }

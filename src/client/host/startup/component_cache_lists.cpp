@@ -1,7 +1,10 @@
 #include "client/host/startup/component_cache_lists.h"
 
 #include "client/ui/component_cache_list.h"
+#include "client/ui/text/text_wrap.h"
+#include "client/ui/tween_button.h"
 #include "client/ui/ui_image_animation.h"
+#include "client/ui/ui_state_switcher.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/controls/button.h"
 #include "platform/gui/controls/dropdown.h"
@@ -43,8 +46,13 @@ constexpr ComponentCache::ListKind kLists[] = {
     CacheList<"gridLayoutGroupList", GridLayoutGroup, "GridLayoutGroup", Unwritten>(),
     CacheList<"rawImageList", RawImage, "RawImage">(),
     CacheList<"audioSourceList", SoundSource, "SoundSource">(),
+    CacheList<"tweenButtonScaleList", TweenButton, "TweenButton", Unregistered>(),
     CacheList<"animationList", ClipPlayer, "Animation">(),
     CacheList<"animatorList", Animator, "Animator">(),
+    CacheList<"spriteAtlasList", SpriteAtlas, "SpriteAtlas">(),
+    CacheList<"spriteHolderList", SpriteHolder, "SpriteHolder">(),
+    CacheList<"uiStateSwitcherList", UIStateSwitcher, "UIStateSwitcher">(),
+    CacheList<"textWrapList", TextWrap, "TextWrap">(),
     CacheList<"uiImageAnimList", UIImageAnimation, "UIImageAnimation">(),
     CacheList<"canvasList", Canvas, "Canvas", Unregistered>(),
     CacheList<"particleSystemList", ParticleSystem, "ParticleSystem", Unregistered>(),

@@ -32,6 +32,7 @@ const Names kPreloadedPlatformClasses{
     "Engine.Physics",
     "Engine.Collider",
     "Engine.BoxCollider",
+    "Engine.PolygonCollider",
     "Engine.Texture",
     "Engine.Material",
     "Engine.Texture2D",

@@ -1,6 +1,7 @@
 #include "platform/gui/text/text.h"
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/text/generated_text.h"
 #include "platform/gui/text/glyph_atlas.h"
 #include "platform/gui/text/glyph_quads.h"
 
@@ -29,6 +30,7 @@ void Text::Describe(TypeBuilder<Text, MaskableGraphic>& type) {
   type.Property("preferredWidth", &Text::PreferredWidth)
       .Property("preferredHeight", &Text::PreferredHeight)
       .Property("pixelsPerUnit", &Text::PixelsPerUnit)
+      .Property("generated", [](Text& self) { return New<GeneratedText>(self.Generator()); })
       .Property("shownFontSize", [](Text& self) { return self.Generator().FontSize(); })
       .Property("lineCount", [](Text& self) { return self.Generator().Lines().size(); });
 }

@@ -1,5 +1,7 @@
 #include "platform/gui/text/text_types.h"
 
+#include "platform/gui/text/emoji_label.h"
+#include "platform/gui/text/generated_text.h"
 #include "platform/gui/text/text.h"
 
 namespace parlour {
@@ -15,7 +17,10 @@ constexpr Importer kImporters[] = {
 
 }  // namespace
 
-TypeList TextTypes() { return kTypeList<Font, FontStyle, TextAnchor, HorizontalWrapMode, VerticalWrapMode, Text>; }
+TypeList TextTypes() {
+  return kTypeList<Font, FontStyle, TextAnchor, HorizontalWrapMode, VerticalWrapMode, Text, GeneratedCharacter,
+                   GeneratedLine, GeneratedText, EmojiLabel>;
+}
 
 std::span<const Importer> TextImporters() { return kImporters; }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/meta/type_catalog.h"
+
+namespace parlour {
+
+TypeList UiTextTypes();
+
+}  // namespace parlour
