@@ -25,7 +25,7 @@ void SpriteHolder::Describe(TypeBuilder<SpriteHolder, ScriptComponent>& type) {
 }
 
 Sprite* SpriteHolder::FindSpriteByName(std::string_view name) const {
-  if (const HolderData* entry = assetData ? assetData->GetAssetByKey(name) : nullptr) {
+  if (const auto* entry = assetData ? assetData->GetAssetByKey(name) : nullptr) {
     if (auto* sprite = Cast<Sprite>(entry->asset.Get())) return sprite;
   }
   for (const Ref<Injection>& entry : injections) {

@@ -30,7 +30,7 @@ class SpriteHolder final : public ScriptComponent {
 
   Sprite* FindSpriteByName(std::string_view name) const;
 
-  Ref<AssetData> assetData;
+  Ref<CustomAssetHolder::AssetData> assetData;
   /// Injections are matched by their sprites' own names.
   bool useAssetName = false;
   std::vector<Ref<Injection>> injections;
