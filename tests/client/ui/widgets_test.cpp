@@ -273,7 +273,7 @@ TEST_F(WidgetDrawing, AGradientHasABandForEachKey) {
 
 TEST_F(WidgetDrawing, ScalingKeepsThePictureUprightAndTheActiveTarget) {
   Lua(R"(
-    local Texture, Target, Scaler = require "Engine.Texture2D", require "Engine.RenderTexture", require "LuaBridge.TextureScaler"
+    local Texture, Target, Scaler = require "Engine.Texture2D", require "Engine.RenderTexture", require "TextureScaler"
     local texture, target = Texture(1, 2), Target(4, 4, 0)
     texture:SetPixel(0, 1, Engine.Color(1, 0, 0, 1))
     Target.active = target
