@@ -23,7 +23,7 @@ class Widgets : public UiTest {
   TweenSystem tweens{world};
 };
 
-TEST_F(Widgets, AToggleDrivesLooksAndObjects) {
+TEST_F(Widgets, ACopiedToggleDrivesItsOwnLooksAndObjects) {
   SpawnCanvas(
       R"({"name": "Toggle", "children": [{"name": "Knob", "transform": {"sizeDelta": [1, 1]}}, {"name": "On"}, {"name": "Off"}],
     "components": [{"type": "Engine.UI.Image"}, {"type": "Engine.UI.Toggle"}, {"type": "ToggleCtrl"},
@@ -34,6 +34,9 @@ TEST_F(Widgets, AToggleDrivesLooksAndObjects) {
         {"stateName": "isOn", "_stateID": "second"}, {"stateName": "isOff"},
         {"stateName": "disable", "targets": [{"_targetGO": "Toggle/Knob"}]}]}]})");
   LuaRoutine(R"(
+    local original = find "Toggle".sceneObject
+    original:Instantiate(original.transform.parent)
+    original:DestroyNow()
     local switcher, control = find("Toggle", UIStateSwitcher), find("Toggle", ToggleCtrl)
     local function active(name) return find("Toggle/" .. name).sceneObject.active end
     Routine.WaitFrames(2)
@@ -49,6 +52,23 @@ TEST_F(Widgets, AToggleDrivesLooksAndObjects) {
     control:SetEnable(true)
     switcher:SwitchStateUsingID "second"
     equal(switcher.CurrentStateID, "second"))");
+}
+
+TEST_F(Widgets, ASpriteHolderFallsBackOnItsOwnList) {
+  const std::string picture = Bitmap(2, 2).EncodePng();
+  SpawnCanvas(
+      R"({"name": "Holder", "components": [{"type": "SpriteHolder", "assetData": {"asset": "data"}, "injections":
+      [{"name": "x", "value": {"asset": "b"}}, {"name": "y"}, {"name": "y", "value": {"asset": "b"}}]}]})",
+      {{"a.png", picture},
+       {"b.png", picture},
+       {"data.asset.json", R"({"type": "CustomAssetHolder.AssetData", "assetList": [
+                 {"key": "x", "asset": {"asset": "a", "type": "Engine.Sprite"}},
+                 {"key": "y", "asset": {"asset": "a", "type": "Engine.Texture2D"}}]})"}});
+  Lua(R"(
+    local holder = find("Holder", SpriteHolder)
+    equal({ holder:FindSpriteByName "x".name, holder:FindSpriteByName "y".name }, { "a", "b" })
+    holder.useAssetName = true
+    equal({ holder:FindSpriteByName "b".name, holder:FindSpriteByName "y" }, { "b" }))");
 }
 
 TEST_F(Widgets, ATweenButtonGrowsBobsAndIsPutBack) {
