@@ -9,6 +9,7 @@
 #include "platform/gui/layout/layout_types.h"
 #include "platform/gui/text/text_types.h"
 #include "platform/media/media_types.h"
+#include "platform/media/video/video_types.h"
 #include "platform/motion/motion_types.h"
 #include "platform/physics/physics_types.h"
 #include "platform/providers/advertising/advertising.h"
@@ -37,12 +38,14 @@ void FillCatalog() {
   TypeCatalog::Add(MotionTypes());
   TypeCatalog::Add(PhysicsTypes());
   TypeCatalog::Add(MediaTypes());
+  TypeCatalog::Add(VideoTypes());
   TypeCatalog::Add(BrowserTypes());
   TypeCatalog::Add(kTypeList<AdEvent>);
   TypeCatalog::Add(ScriptTypes());
   AddClientTypes();
 
   Importer::Add(MediaImporters());
+  Importer::Add(VideoImporters());
   Importer::Add(RenderImporters());
   Importer::Add(TextImporters());
 }

@@ -1,6 +1,7 @@
 #include "platform/assets/asset_loads.h"
 
 #include "base/log.h"
+#include "platform/assets/loading_priority.h"
 
 namespace parlour {
 
@@ -9,7 +10,10 @@ void AssetBundleLoad::Describe(TypeBuilder<AssetBundleLoad, AsyncOperation>& typ
 }
 
 AssetBundleLoad::AssetBundleLoad(std::string origin, Reader read, std::launch launch)
-    : _origin(std::move(origin)), _archive(std::async(launch, std::move(read))) {}
+    : _origin(std::move(origin)), _archive(std::async(launch, [read = std::move(read), priority = loadingPriority] {
+        if (!IsMainThread()) SetPriorityOfThisThread(priority);
+        return read();
+      })) {}
 
 bool AssetBundleLoad::IsDone() {
   if (!_archive.valid()) return true;

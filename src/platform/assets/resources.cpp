@@ -1,5 +1,6 @@
 #include "platform/assets/resources.h"
 
+#include "platform/assets/loading_priority.h"
 #include "platform/assets/unused_assets.h"
 
 namespace parlour {
@@ -8,6 +9,7 @@ void Resources::Describe(TypeBuilder<Resources>& type) {
   type.Static(
           "Load", [](const std::string& path, const TypeInfo& kind) { return Load(path, kind); },
           Defaults(TypeOf<EngineObject>()))
+      .StaticField("loadingPriority", &loadingPriority)
       .Static("UnloadUnusedAssets", &UnloadUnusedAssets);
 }
 

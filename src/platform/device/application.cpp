@@ -1,7 +1,7 @@
 #include "platform/device/application.h"
 
 #include "platform/device/build_settings.h"
-#include "platform/meta/event.h"
+#include "platform/device/device_info.h"
 #include "platform/scene/world.h"
 
 namespace parlour {
@@ -28,6 +28,8 @@ void Application::Describe(TypeBuilder<Application>& type) {
       .StaticProperty("hasFocus", [] { return World::Current().HasFocus(); })
       .StaticProperty("sceneName", [] { return World::Current().SceneName(); })
       .StaticProperty("onLog", &LogEvent)
+      .StaticProperty("onLowMemory", &DeviceInfo::LowMemory)
+      .Static("RequestAdvertisingId", &DeviceInfo::RequestAdvertisingId)
       .Static("Setting", &BuildSettings::Find)
       .Static("ReloadScene", [] { World::Current().ReloadScene(); })
       .Static("Quit", [] { World::Current().RequestQuit(); });

@@ -1,6 +1,6 @@
 #include "platform/device/device_info.h"
 
-#include <SDL_power.h>
+#include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netpacket/packet.h>
@@ -11,6 +11,8 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "platform/device/build_settings.h"
+#include "platform/scene/world.h"
 
 namespace parlour {
 namespace {
@@ -19,6 +21,24 @@ utsname SystemNames() {
   utsname names{};
   uname(&names);
   return names;
+}
+
+Routine AnswerWithAdvertisingId(Callback<void(std::string, bool, std::string)> answer) {
+  co_await NextFrame();
+  const std::string id = BuildSettings::Get("advertisingId", "");
+  answer(id, !id.empty(), id.empty() ? "the device has no advertising id" : "");
+}
+
+/// The first that can rumble, or null. It stays open for as long as the window does.
+SDL_Haptic* OpenMotor() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return nullptr;
+  if (!SDL_WasInit(SDL_INIT_HAPTIC) && SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+  for (int i = 0; i < SDL_NumHaptics(); ++i) {
+    SDL_Haptic* motor = SDL_HapticOpen(i);
+    if (motor && SDL_HapticRumbleInit(motor) == 0) return motor;
+    if (motor) SDL_HapticClose(motor);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -70,6 +90,20 @@ std::vector<std::string> DeviceInfo::HardwareAddresses() {
   std::ranges::stable_partition(addresses,
                                 [](const std::string& bytes) { return bytes.find_first_not_of('\0') != bytes.npos; });
   return addresses;
+}
+
+void DeviceInfo::RequestAdvertisingId(Callback<void(std::string, bool, std::string)> answer) {
+  World::Current().StartRoutine(AnswerWithAdvertisingId(std::move(answer)));
+}
+
+bool DeviceInfo::Vibrate(float seconds) {
+  SDL_Haptic* motor = OpenMotor();
+  return motor && SDL_HapticRumblePlay(motor, 1, std::max(Truncate(seconds * 1000), 0)) == 0;
+}
+
+PlainEvent& DeviceInfo::LowMemory() {
+  static const auto event = New<PlainEvent>();
+  return *event;
 }
 
 }  // namespace parlour

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/meta/describe.h"
+#include "platform/meta/event.h"
 
 namespace parlour {
 
@@ -18,6 +18,14 @@ class DeviceInfo {
   static BatteryStatus GetBatteryStatus();
   /// The hardware address of each network interface but the loopback, as bytes; those that have one come first.
   static std::vector<std::string> HardwareAddresses();
+
+  /// Answers in the next frame, with the id, whether the user allows its use, and the reason when there is none. The id
+  /// is the build setting "advertisingId".
+  static void RequestAdvertisingId(Callback<void(std::string, bool, std::string)> answer);
+  /// False when the device has no motor.
+  static bool Vibrate(float seconds);
+  /// Raised when the system asks the app to give up memory.
+  static PlainEvent& LowMemory();
 };
 
 }  // namespace parlour

@@ -1,5 +1,7 @@
 #include "platform/device/screen.h"
 
+#include "platform/device/screen_settings.h"
+
 namespace parlour {
 namespace {
 
@@ -9,7 +11,10 @@ int screenHeight = 1334;
 }  // namespace
 
 void Screen::Describe(TypeBuilder<Screen>& type) {
-  type.StaticProperty("width", &Width).StaticProperty("height", &Height);
+  type.StaticProperty("width", &Width)
+      .StaticProperty("height", &Height)
+      .StaticField("orientation", &ScreenSettings::orientation)
+      .StaticField("sleepTimeout", &ScreenSettings::sleepTimeout);
 }
 
 int Screen::Width() { return screenWidth; }

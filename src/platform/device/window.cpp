@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "platform/device/device_info.h"
 #include "platform/device/screen.h"
+#include "platform/device/screen_settings.h"
 #include "platform/scene/world.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -39,6 +41,26 @@ SDL_Window* OpenWindow(const std::string& title, int width, int height) {
   return window;
 }
 
+bool MustTurn(SDL_Window* window) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  return (ScreenSettings::orientation == ScreenOrientation::Portrait && width > height) ||
+         (ScreenSettings::orientation == ScreenOrientation::Landscape && width < height);
+}
+
+/// Swaps its sides. A surface off screen cannot change its size, so another takes its place.
+void Turn(std::unique_ptr<SDL_Window, void (*)(SDL_Window*)>& window, SDL_GLContext context) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window.get(), &height, &width);
+  if (SDL_GetCurrentVideoDriver() != std::string_view("offscreen")) {
+    return SDL_SetWindowSize(window.get(), width, height);
+  }
+  window.reset(OpenWindow(SDL_GetWindowTitle(window.get()), width, height));
+  SDL_GL_MakeCurrent(window.get(), context);
+}
+
 }  // namespace
 
 Window::Video::Video(bool headless) {
@@ -65,12 +87,18 @@ Window::Window(const std::string& title, int width, int height, bool headless)
   _present = World::Current().On(FramePhase::Present).Connect([this] { SDL_GL_SwapWindow(_window.get()); });
 }
 
-Window::~Window() = default;
+Window::~Window() { ScreenSettings::orientation = ScreenOrientation::Automatic; }
 
 void Window::Pump() {
+  ScreenSettings::sleepTimeout == SleepTimeout::Never ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  if (MustTurn(_window.get())) {
+    Turn(_window, _context.get());
+    MeasureScreen();
+  }
   for (SDL_Event event; SDL_PollEvent(&event);) {
     const int change = event.type == SDL_WINDOWEVENT ? event.window.event : int{SDL_WINDOWEVENT_NONE};
     if (event.type == SDL_QUIT) World::Current().RequestQuit();
+    if (event.type == SDL_APP_LOWMEMORY) DeviceInfo::LowMemory().RaiseGuarded({});
     if (change == SDL_WINDOWEVENT_FOCUS_GAINED) World::Current().SetFocus(true);
     if (change == SDL_WINDOWEVENT_FOCUS_LOST) World::Current().SetFocus(false);
     if (change == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScreen();

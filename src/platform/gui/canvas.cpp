@@ -2,6 +2,7 @@
 
 #include "platform/device/screen.h"
 #include "platform/gui/canvas_batch.h"
+#include "platform/gui/canvas_events.h"
 #include "platform/gui/graphic.h"
 #include "platform/gui/rebuild_queue.h"
 
@@ -23,6 +24,7 @@ void Canvas::Describe(TypeBuilder<Canvas, Drawable>& type) {
       .Property("isRoot", &Canvas::IsRoot)
       .Property("root", &Canvas::Root)
       .Property("eventCamera", &Canvas::EventCamera)
+      .StaticProperty("onWillRender", &CanvasesWillRender)
       .Static("RebuildNow", &RebuildNow);
 }
 

@@ -5,6 +5,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "platform/device/screen.h"
+#include "platform/render/camera_events.h"
 #include "platform/render/render_system.h"
 
 namespace parlour {
@@ -31,6 +32,8 @@ void Camera::Describe(TypeBuilder<Camera, Behaviour>& type) {
 
   type.StaticProperty("main", &Main)
       .StaticProperty("all", &All)
+      .StaticProperty("onBeforeDraw", &CameraEvents::BeforeDraw)
+      .StaticProperty("onAfterDraw", &CameraEvents::AfterDraw)
       .Field("isMain", &Camera::isMain, kSaved | kScript)
       .Field("orthographic", &Camera::orthographic, kSaved | kScript)
       .Field("orthographicSize", &Camera::orthographicSize, kSaved | kScript)

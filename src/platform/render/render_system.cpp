@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "platform/device/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/camera_events.h"
 #include "platform/render/drawable.h"
 #include "platform/render/painter.h"
 #include "platform/scene/world.h"
@@ -20,18 +21,25 @@ void DrawSeenBy(const Camera* camera, Painter& painter) {
   for (Drawable* drawable : Drawable::SeenBy(camera)) Guarded([&] { drawable->Draw(painter); });
 }
 
-void DrawCamera(const Camera& camera) {
+void PaintView(const Camera& camera) {
   Painter painter(camera);
   if (camera.clearFlags == CameraClearFlags::Color) painter.Clear(camera.backgroundColor);
   if (camera.clearFlags != CameraClearFlags::Nothing) painter.ClearDepth();
   DrawSeenBy(&camera, painter);
 }
 
+void DrawCamera(Camera& camera) {
+  if (!camera.IsDestroyed()) CameraEvents::Raise(CameraEvents::BeforeDraw(), camera);
+  if (camera.IsDestroyed()) return;
+  PaintView(camera);
+  CameraEvents::Raise(CameraEvents::AfterDraw(), camera);
+}
+
 void DrawFrame() {
   Painter blank(nullptr);
   blank.Clear(Color::Black());
   blank.ClearDepth();
-  for (const Camera* camera : Camera::All()) Guarded([&] { DrawCamera(*camera); });
+  for (Camera* camera : Camera::All()) Guarded([&] { DrawCamera(*camera); });
   Painter overlay(nullptr);
   DrawSeenBy(nullptr, overlay);
 }
@@ -72,7 +80,7 @@ void RenderSystem::SaveScreen(const std::string& path) { WriteFileAtomically(pat
 
 void RenderSystem::DrawNow(Camera& camera) {
   DrawingEarly().Emit();
-  if (!camera.IsDestroyed()) DrawCamera(camera);
+  DrawCamera(camera);
 }
 
 }  // namespace parlour

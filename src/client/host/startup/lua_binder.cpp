@@ -25,6 +25,7 @@ const Names kPlatformNamespaces{"Engine", "EmojiLabel", "Tweening", "Standard", 
 /// The platform's classes that are registered only when a script requires them.
 const Names kPreloadedPlatformClasses{
     "Engine.TextAsset",
+    "Engine.ThreadPriority",
     "Engine.RectOffset",
     "Engine.RenderSettings",
     "Engine.QualitySettings",
@@ -33,6 +34,7 @@ const Names kPreloadedPlatformClasses{
     "Engine.Collider",
     "Engine.BoxCollider",
     "Engine.PolygonCollider",
+    "Engine.ScreenOrientation",
     "Engine.Texture",
     "Engine.Material",
     "Engine.Texture2D",
@@ -198,7 +200,13 @@ const Module kCallbackFactories[] = {
      {"PageStartedCallback", "PageFinishedCallback", "PageErrorCallback", "MessageCallback", "ShouldCloseCallback",
       "KeyCodeCallback", "OrientationChangedCallback", "TerminatedCallback"}},
     {"Engine.UI.InputField", {"Validator"}},
-    {"Engine.Application", {"LogCallback"}},
+    {"Engine.Video.VideoPlayer", {"EventCallback", "ErrorCallback", "FrameCallback", "TimeCallback"}},
+    {"Engine.Canvas", {"WillRenderCallback"}},
+    {"Engine.Camera", {"DrawCallback"}},
+    {"Engine.Application", {"AdvertisingIdCallback", "LowMemoryCallback", "LogCallback"}},
+    {"Tweening",
+     {"Callback", "Getter_float", "Setter_float", "Getter_int", "Setter_int", "Getter_Vector2", "Setter_Vector2",
+      "Getter_Vector3", "Setter_Vector3", "Getter_Color", "Setter_Color"}},
 };
 
 bool Contains(const Names& names, std::string_view name) { return std::ranges::find(names, name) != names.end(); }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/assets/importer.h"
+
+namespace parlour {
+
+TypeList VideoTypes();
+/// Video files.
+std::span<const Importer> VideoImporters();
+
+}  // namespace parlour
