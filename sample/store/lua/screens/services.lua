@@ -1,6 +1,7 @@
 -- The outside services: a voice message through the object store, a rewarded ad, the verification and a web page.
 local Api = require "common/api"
 local json = require "cjson.safe"
+local say = require("ui/views").Say
 require "WebViewEx"
 
 local Services = { title = "服务", onClick = {} }
@@ -11,11 +12,6 @@ local AD_RESULTS = { [0] = "广告加载失败", "已获得奖励", "广告已�
 local VERIFIED = 500
 
 local Wav, voices = LuaBridge.WavUtility, LuaBridge.CardVoiceMng.instance
-
--- An answer may come when the screen has closed.
-local function say(label, text)
-  if Engine.Object.IsAlive(label) then label.text = text end
-end
 
 local function chime()
   return Engine.SoundClip.Create("chime", RATE, 1, RATE, false, function(samples)

@@ -95,4 +95,9 @@ function Views.Close(name)
   release(bundleOf(name))
 end
 
+-- For an answer that may come when its screen has closed.
+function Views.Say(label, text)
+  if Engine.Object.IsAlive(label) then label.text = text end
+end
+
 return Views
