@@ -1,6 +1,7 @@
 #include "platform/device/build_settings.h"
 #include "platform/render/bitmap.h"
 #include "support/loopback_server.h"
+#include "support/scratch_folder.h"
 #include "support/world_test.h"
 
 namespace parlour {
@@ -39,6 +40,60 @@ TEST_F(WebOperationTest, ReportsEveryKindOfEnd) {
     equal(HelpFun.HttpOnlyGetMessage(url .. "cut"), "")
     WWWUtil.GetSafe(url .. "slow", 5):Subscribe(done, failed); equal(await(), {"failed", "Network Timeout"})
     HelpFun.PostWebRequest(url .. "slow", "left running at quit", note))");
+}
+
+TEST_F(WebOperationTest, PostsCarryTheirBodiesAndABrokenOperationIsSilent) {
+  LuaRoutine(R"(
+    local function fail() error "a broken operation reported" end
+    local function await(operation)
+      local text
+      operation:Subscribe(function() text = operation.text end)
+      repeat Routine.WaitFrames() until text
+    end
+    local form = Engine.WebForm()
+    form:AddField("tile", "a&b")
+    await(WWWUtil.Post(url .. "form", form))
+    await(WWWUtil.Post_Data(url .. "raw", "\1\2", { ["X-Seat"] = "east" }))
+
+    local broken = WWWUtil.Get(url):SubscribeWithProgress(fail, fail, fail)
+    broken.isBreak = true
+    repeat Routine.WaitFrames() until broken.www.isDone
+    Routine.WaitFrames(2)
+    equal(broken.text, "body"))");
+  using testing::AllOf, testing::EndsWith, testing::HasSubstr, testing::StartsWith;
+  EXPECT_THAT(server.Requests().at(0), AllOf(StartsWith("POST /form "), EndsWith("\r\n\r\ntile=a%26b")));
+  EXPECT_THAT(server.Requests().at(1), AllOf(StartsWith("POST /raw "), HasSubstr("X-Seat: east"), EndsWith("\n\1\2")));
+}
+
+TEST_F(WebOperationTest, ADownloadSavesOnlyAWholeAnswer) {
+  const ScratchFolder folder;
+  Scripts().SetGlobal("file", Box(folder / "new/file"));
+  LuaRoutine(R"(
+    for _, name in ipairs { "DownloadFile", "DownloadFileWithWebRequest" } do
+      local function download(path, target)
+        local result, progress
+        FileUtility[name](url .. path, target, function(text) result = text end, function(now) progress = now end)
+        repeat Routine.WaitFrames() until result
+        return result, progress
+      end
+      FileUtility.Delete(file)
+      equal({ download("", file) }, { "download sucess", 1 })
+      equal(download("empty", file), "Empty Data")
+      assert(download("404", file):find "404")
+      assert(download("cut", file) ~= "download sucess")
+      equal(download("", file .. "/below"), "save file error")
+      equal(FileUtility.ReadAllText(file), "body")
+    end)");
+  EXPECT_EQ(log.TakeProblems().size(), 2u);
+}
+
+TEST_F(WebOperationTest, ABlockingReadFallsBackOnItsDefault) {
+  Lua(R"(
+    equal(HelpFun.GetTxtMessage(url, "default", 60), "body")
+    equal(HelpFun.GetTxtMessage(url .. "404", "default", 60), "default")
+    equal(HelpFun.GetTxtMessage(url .. "slow", "default", 0.05), "default"))");
+  EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(testing::HasSubstr("GetTxtMessage error "),
+                                                       testing::HasSubstr("GetTxtMessage out time")));
 }
 
 TEST_F(WebOperationTest, ALookUpAddsNoKeysAndLogsNoToken) {

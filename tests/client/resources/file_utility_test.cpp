@@ -49,6 +49,14 @@ TEST_F(FileUtilityTest, RefusesHostileAndDamagedArchives) {
   EXPECT_EQ(log.TakeProblems().size(), 5u);
 }
 
+TEST_F(FileUtilityTest, QuittingInTheMiddleOfAnArchiveLeavesNoPieceOfIt) {
+  Shell("mkdir out && truncate -s 64G tree/huge");
+  Lua(R"(F.CompressDirAsync(root .. "tree", 9, root .. "out/big.zip", false, function() error "it reported" end))");
+  StepUntil([&] { return !ListFolder(folder / "out").files.empty(); });
+  world.Quit();
+  EXPECT_THAT(ListFolder(folder / "out").files, testing::IsEmpty());
+}
+
 TEST_F(FileUtilityTest, CopiesListsAndDeletes) {
   Lua(R"(
     local top = root .. "tree/top"
@@ -69,12 +77,23 @@ TEST_F(FileUtilityTest, TheQueueRunsInOrderAndADeleteDropsLaterWork) {
     add(root .. "x", nil, "delete", false, "")
     add(root .. "x", "1", "write", false, "")
     add(root .. "a", "2", "append", false, "")
-    add(root .. "a", nil, "readAllBytes", false, "mine"))");
-  Ref<AsyncFileOperationData> read;
-  StepUntil([&] { return (read = AsyncFileUtil::GetFinishedAsyncFileOperationData()) != nullptr; });
+    add(root .. "a", nil, "readAllBytes", false, "mine")
+    add(root .. "tree," .. root .. "moved", nil, "directoryMove", false, "move")
+    add(root .. "moved,high," .. root .. "no.zip,true", nil, "compressDir", false, "never reported")
+    add(root .. "moved, 6 ," .. root .. "moved.zip, True", nil, "compressDir", false, "zip"))");
+  const auto next = [&] {
+    Ref<AsyncFileOperationData> record;
+    StepUntil([&] { return (record = AsyncFileUtil::GetFinishedAsyncFileOperationData()) != nullptr; });
+    return record;
+  };
+  const auto read = next();
   EXPECT_EQ(read->guid, "mine");
   EXPECT_EQ(read->content->bytes, "12");
   EXPECT_FALSE(FileExists(folder / "x"));
+  EXPECT_EQ(next()->guid, "move");
+  EXPECT_EQ(next()->guid, "zip");
+  EXPECT_EQ(Shell("unzip -p moved.zip moved/牌/东.txt"), "east");
+  EXPECT_EQ(log.TakeProblems().size(), 1u);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include "platform/device/build_settings.h"
 #include "platform/render/sprite.h"
 #include "support/test_app.h"
-#include "support/world_test.h"
+#include "support/ui_test.h"
 
 namespace parlour {
 namespace {
 
-using HelpersTest = WorldTest;
+using HelpersTest = UiTest;
 
 TEST_F(HelpersTest, CiphersAgreeWithTheOpensslCommand) {
   const ScratchFolder folder;
@@ -41,6 +41,43 @@ TEST_F(HelpersTest, CiphersAgreeWithTheOpensslCommand) {
     equal({S.DecryptString("@24c@24C", key), S.DecryptString("-1", key)}, {"AA", "-1"})
     raises("IV", SecurityUtils.EncryptData, "", ("a"):rep(16), "short")
     raises("byte map", K.EncodeData, Standard.Bytes "a"))");
+}
+
+TEST_F(HelpersTest, TakesKeyAndIvOutOfABlob) {
+  Lua(R"(raises("keyBlobOffset", SecurityUtils.DeConfusionKeyIV, "blob"))");
+  BuildSettings::Set("keyBlobOffsetPosition", "1");
+  BuildSettings::Set("keyBlobOffsetMask", "240");
+  Lua(R"(
+    local blob = ".\243." .. "Ki" .. ("kv"):rep(15) .. ("k."):rep(15) .. "Y"
+    local key, iv = SecurityUtils.DeConfusionKeyIV(blob)
+    equal({ tostring(key), tostring(iv) }, { "K" .. ("k"):rep(30) .. "Y", "i" .. ("v"):rep(15) })
+    assert(not pcall(SecurityUtils.DeConfusionKeyIV, blob:sub(1, -2))))");
+  BuildSettings::Clear();
+}
+
+TEST_F(HelpersTest, AnEventIsPassedOnceToItsNamesakesUnderThePointer) {
+  const auto node = [](const char* name) {
+    return fmt::format(R"({{"name": "{}", "components": [{{"type": "Engine.UI.Image"}},
+      {{"type": "Engine.EventSystems.EventTrigger"}}]}})",
+                       name);
+  };
+  SpawnCanvas(node("Tile") + "," + node("Other") + "," + node("Tile"));
+  LuaRoutine(R"(
+    local Trigger, canvas, heard = Engine.EventSystems.EventTrigger, Engine.SceneObject.Find("Canvas").transform, {}
+    for i = 0, 2 do
+      canvas:GetChild(i):GetComponent(Trigger):On(Trigger.Kind.PointerClick):AddListener(function(event)
+        table.insert(heard, i)
+        HelpFun.PassEvent(event, "click", "")
+        HelpFun.PassEvent(event, "pointerClick", "")
+      end)
+    end
+    Routine.WaitFrames()
+    tap(canvas:GetChild(2))
+    equal(heard, { 2, 2, 0 })
+
+    HelpFun.DeleteAllChild(nil)
+    HelpFun.DeleteAllChild(canvas)
+    equal(canvas.childCount, 0))");
 }
 
 TEST_F(HelpersTest, DecodesTaggedValuesToAnyDepth) {
