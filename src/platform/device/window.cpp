@@ -27,6 +27,8 @@ extern "C" const char* __tsan_default_suppressions() {
 namespace parlour {
 namespace {
 
+ScreenOrientation orientationFollowed = ScreenOrientation::Automatic;
+
 SDL_Window* OpenWindow(const std::string& title, int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -41,7 +43,9 @@ SDL_Window* OpenWindow(const std::string& title, int width, int height) {
   return window;
 }
 
+/// Only once for each change of the setting, because a window manager may refuse.
 bool MustTurn(SDL_Window* window) {
+  if (std::exchange(orientationFollowed, ScreenSettings::orientation) == ScreenSettings::orientation) return false;
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window, &width, &height);
@@ -87,7 +91,7 @@ Window::Window(const std::string& title, int width, int height, bool headless)
   _present = World::Current().On(FramePhase::Present).Connect([this] { SDL_GL_SwapWindow(_window.get()); });
 }
 
-Window::~Window() { ScreenSettings::orientation = ScreenOrientation::Automatic; }
+Window::~Window() { ScreenSettings::orientation = orientationFollowed = ScreenOrientation::Automatic; }
 
 void Window::Pump() {
   ScreenSettings::sleepTimeout == SleepTimeout::Never ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
