@@ -11,6 +11,8 @@ namespace parlour {
 namespace {
 
 constexpr Uint16 kBufferFrames = 1024;
+/// Closing a device waits for its buffer to fill, which would take minutes at an absurd rate.
+constexpr int kMinInputRate = 4000;
 
 bool StartDriver() { return SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
 
@@ -34,6 +36,7 @@ SoundDevice SoundDevice::OpenOutput() {
 }
 
 SoundDevice SoundDevice::OpenInput(const std::string& name, int rate) {
+  if (rate < kMinInputRate) throw Error("cannot open the microphone at {} samples a second", rate);
   return SoundDevice(Open(name.empty() ? nullptr : name.c_str(), true, 1, rate, nullptr));
 }
 
