@@ -15,6 +15,8 @@ void OSSTool::Describe(TypeBuilder<OSSTool, VoiceClient>& type) {
 
 OSSTool::OSSTool() { queuetask.SetMaxQueueNum(1); }
 
+OSSTool::~OSSTool() { *_self = nullptr; }
+
 OSSTool& OSSTool::Instance() {
   if (!_instance) {
     const auto made = New<OSSTool>();
@@ -36,7 +38,7 @@ void OSSTool::Init(std::string_view jsonparam) {
 
 bool OSSTool::PutObject(const std::string& key, const std::string& fileToUpload, const std::stop_token&) {
   MainThreadDispatcher::instance();
-  const auto report = [tool = Ref(this), key](const std::string& sent) {
+  const auto report = [tool = _self, key](const std::string& sent) {
     MainThreadDispatcher::AddRoutine(Report(tool, key, !sent.empty()));
   };
   try {
@@ -63,8 +65,8 @@ void OSSTool::Upload(const LogPutData& data, const std::stop_token& stop) {
   data.callback(settings.Upload(*store, data.key, data.fileToUpload, stop) ? data.key : "");
 }
 
-Routine OSSTool::Report(Ref<OSSTool> tool, std::string key, bool sent) {
-  Guarded([&] { (sent ? tool->OnUploadFinish : tool->OnUploadError)(key); });
+Routine OSSTool::Report(std::shared_ptr<OSSTool*> tool, std::string key, bool sent) {
+  if (OSSTool* live = *tool) Guarded([&] { (sent ? live->OnUploadFinish : live->OnUploadError)(key); });
   co_await NextFrame();
 }
 

@@ -20,6 +20,7 @@ class OSSTool final : public VoiceClient {
   PARLOUR_CLASS(OSSTool, VoiceClient, "OSSTool");
 
   OSSTool();
+  ~OSSTool() override;
   static OSSTool& Instance();
 
   /// Only the first call that succeeds counts. Throws for bad settings.
@@ -34,7 +35,7 @@ class OSSTool final : public VoiceClient {
 
  private:
   static void Upload(const LogPutData& data, const std::stop_token& stop);
-  static Routine Report(Ref<OSSTool> tool, std::string key, bool sent);
+  static Routine Report(std::shared_ptr<OSSTool*> tool, std::string key, bool sent);
 
   /// For the worker, which reads `_instance`, and that one's settings and client.
   static inline std::mutex _mutex;
@@ -42,6 +43,9 @@ class OSSTool final : public VoiceClient {
   OssSettings _settings = OssSettings::OfBuild();
   std::shared_ptr<const ObjectStore> client;
   bool IsInit = false;
+  /// The tool as its queued uploads know it: they must not keep it alive, since it holds them. Read and cleared on the
+  /// main thread only.
+  const std::shared_ptr<OSSTool*> _self = std::make_shared<OSSTool*>(this);
   QueueTaskUtil<LogPutData> queuetask{"OSSTool", &Upload};
 };
 

@@ -1,6 +1,7 @@
 #include "client/util/binary_value.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/bytes.h"
 #include "base/utf.h"
@@ -82,6 +83,22 @@ int Array::Size() const {
     ++sum.next;
   }
   return *sizes[this];
+}
+
+void Array::AddValue(IValue& value) {
+  // A walk over the arrays that the value holds, each once.
+  std::vector<const Array*> open;
+  if (const auto* array = Cast<Array>(&value)) open.push_back(array);
+  for (std::unordered_set<const Array*> seen; !open.empty();) {
+    const Array* array = open.back();
+    open.pop_back();
+    if (array == this) throw Error("the array would hold itself");
+    if (!seen.insert(array).second) continue;
+    for (const Ref<IValue>& element : array->Value) {
+      if (const auto* inner = Cast<Array>(element.Get())) open.push_back(inner);
+    }
+  }
+  Value.emplace_back(&value);
 }
 
 void Parser::Describe(TypeBuilder<Parser>& type) { type.Static("Decode", &Decode); }

@@ -52,7 +52,8 @@ class Array final : public IValue {
   Kind GetKind() const override { return Kind::KArray; }
   /// Throws for an array that scripts have made to hold itself, or too large.
   int Size() const override;
-  void AddValue(IValue& value) { Value.emplace_back(&value); }
+  /// Throws for a value that holds this array: it would never be released.
+  void AddValue(IValue& value);
 
   std::vector<Ref<IValue>> Value;
 };

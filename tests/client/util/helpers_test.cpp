@@ -88,7 +88,11 @@ TEST_F(HelpersTest, DecodesTaggedValuesToAnyDepth) {
     equal({decode "\7\3\0abc".Size, read.ToString(nil), decode "\1"}, {3, ""})
     raises("UnKnow Type Define:9", decode, "\9\0")
     assert(not pcall(decode, "\8\9\0\0\0\1\1"))
-    array:AddValue(array)
+    local outer = Binary.Array.New()
+    outer:AddValue(array)
+    raises("itself", array.AddValue, array, outer)
+    raises("itself", array.AddValue, array, array)
+    array.Value:Add(array)
     raises("itself", function() return array.Size end)
     array.Value:Clear())");
   std::string deep;

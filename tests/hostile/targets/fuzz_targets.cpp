@@ -29,13 +29,19 @@ void Try(const std::function<void()>& work) {
 
 /// A Lua function of `bytes`, with the given body, in a state that has the registry.
 Ref<Function> Script(std::string_view body) {
-  static const auto state = [] {
-    const auto state = New<ScriptState>(ScriptFileLoader::Instance());
-    for (const auto module : {NativeModule::Pb, NativeModule::Struct}) state->OpenModule(module);
-    LuaBinder::Bind(*state);
-    return state;
-  }();
-  return Unbox<Ref<Function>>(state->RunText(fmt::format("return function(bytes) {} end", body)));
+  // Closed at exit, so that what the script's heap holds on to is released.
+  static const struct Holder {
+    Holder() {
+      for (const auto module : {NativeModule::Pb, NativeModule::Struct}) state->OpenModule(module);
+      LuaBinder::Bind(*state);
+    }
+    ~Holder() {
+      state->Close();
+      Object::Collect();
+    }
+    const Ref<ScriptState> state = New<ScriptState>(ScriptFileLoader::Instance());
+  } holder;
+  return Unbox<Ref<Function>>(holder.state->RunText(fmt::format("return function(bytes) {} end", body)));
 }
 
 void ReadVersionLists(std::string_view bytes) {
