@@ -4,15 +4,6 @@
 
 namespace parlour {
 
-std::vector<float> CentredOffsets(int count, float extent) {
-  std::vector<float> offsets;
-  for (int i = 0; i < count; ++i) {
-    const float cells = count % 2 == 0 ? static_cast<float>(i / 2) + 0.5f : static_cast<float>((i + 1) / 2);
-    offsets.push_back((i % 2 == count % 2 ? -cells : cells) * extent);
-  }
-  return offsets;
-}
-
 void LoopScrollView::Describe(TypeBuilder<LoopScrollView, ScriptComponent>& type) {
   type.Field("m_cell", &Self::m_cell, kSaved)
       .Field("m_page", &Self::m_page, kSaved)
@@ -145,11 +136,7 @@ Vector2 LoopScrollView::PlaceOf(int index) {
     m_contentRect->SetSizeDelta(m_scrollRectTrans->SizeDelta());
     return m_staticPosList[CheckIndex(index, m_staticPosList.size())];
   }
-  const auto [line, position] = std::div(index, pageScale());
-  const Vector2 cell = IsVertical() ? Vector2(position, line) : Vector2(line, position);
-  const Vector2 content = m_contentRect->SizeDelta();
-  return {m_cellRect.x / 2 - content.x / 2 + m_cellRect.x * cell.x,
-          content.y / 2 - m_cellRect.y / 2 - m_cellRect.y * cell.y};
+  return PlaceInLines(index, pageScale(), IsVertical(), m_cellRect, m_contentRect->SizeDelta());
 }
 
 void LoopScrollView::Bind(RectTransform& cell, int index) {
@@ -190,9 +177,7 @@ void LoopScrollView::Update() {
 
 LoopScrollView::Step LoopScrollView::NextStep() const {
   const float lead = directionPos() * static_cast<float>(scale()) - m_prevPos;
-  const auto buffer = static_cast<float>(m_bufferNo);
-  if (lead <= -cellScale() * (buffer + 1) && m_prevPos > -maxPrevPos()) return Step::Forward;
-  return lead > -cellScale() * buffer && RoundToInt(m_prevPos) < 0 ? Step::Backward : Step::None;
+  return NextRingStep(lead, m_prevPos, cellScale(), m_bufferNo, maxPrevPos());
 }
 
 void LoopScrollView::Take(Step step, const Pass& pass) {

@@ -2,6 +2,7 @@
 
 #include "client/ui/lists/list_support.h"
 #include "client/ui/lists/loop_base_node.h"
+#include "client/ui/lists/loop_geometry.h"
 #include "platform/gui/controls/scroll_view.h"
 
 namespace parlour {
@@ -52,7 +53,7 @@ class LoopScrollView final : public ScriptComponent {
   bool allowDrag = false;
 
  private:
-  enum class Step { None, Forward, Backward };
+  using Step = RingStep;
   /// A jump of more lines than this binds the ring in its new place instead of walking there.
   static constexpr int kDefaultCount = 100;
 
@@ -101,8 +102,5 @@ class LoopScrollView final : public ScriptComponent {
 };
 
 PARLOUR_ENUM(LoopScrollView::Direction, "LoopScrollView.Direction", {"Horizontal", Horizontal}, {"Vertical", Vertical});
-
-/// The places along the axis of `count` centred cells: outwards from the middle, on alternating sides.
-std::vector<float> CentredOffsets(int count, float extent);
 
 }  // namespace parlour

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/meta/table.h"
+
 namespace parlour {
 namespace {
 
@@ -48,8 +50,11 @@ void DescribeSettings(TypeBuilder<QuickGrid, ScrollView>& type) {
 
 void QuickGrid::Describe(TypeBuilder<QuickGrid, ScrollView>& type) {
   DescribeSettings(type);
-  const auto setDataList = [](Self& self, std::optional<Items> data) {
-    data && !data->empty() ? self.SetData(std::move(data)) : self.Clear();
+  // A script's table is set as it stands, while an empty list object clears the grid, panel and all.
+  const auto setDataList = [](Self& self, const Value& given) {
+    const bool isTable = Cast<Table>(given.AsObject()) != nullptr;
+    std::optional<Items> data = Unbox<std::optional<Items>>(given);
+    data && (isTable || !data->empty()) ? self.SetData(std::move(data)) : self.Clear();
   };
   type.Property("itemMask", &Self::itemMask)
       .Property("itemPanel", &Self::itemPanel)

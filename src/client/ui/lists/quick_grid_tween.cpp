@@ -72,8 +72,9 @@ Tween& QuickGridTweenBase::Slide(QuickGridItemBase& cell, Vector2 position, floa
 
 Action QuickGridTweenBase::Entrance(QuickGridItemBase& cell) const {
   return [object = Ref(&cell.Owner()), from = alpha, duration = interval] {
+    if (!object) return;
     object->SetActive(true);
-    if (!(from < 1) || !object) return;
+    if (!(from < 1)) return;
     CanvasGroup* group = object->GetComponent<CanvasGroup>();
     Tweens::Fade(group ? *group : object->AddComponent<CanvasGroup>(), from, duration).From();
   };

@@ -1,7 +1,23 @@
+#include "client/ui/lists/loop_geometry.h"
 #include "support/ui_test.h"
 
 namespace parlour {
 namespace {
+
+TEST(LoopGeometryTest, TheArithmetic) {
+  EXPECT_THAT(CentredOffsets(4, 100), testing::ElementsAre(-50, 50, -150, 150));
+  EXPECT_THAT(CentredOffsets(3, 10), testing::ElementsAre(0, -10, 10));
+  EXPECT_EQ(PlaceInLines(7, 3, true, {100, 50}, {300, 200}), Vector2(0, -25));
+  EXPECT_EQ(PlaceInLines(7, 3, false, {100, 50}, {300, 200}), Vector2(100, 25));
+
+  // Lines of 100 with one held beyond the page, and five lines more to go.
+  std::vector<RingStep> steps;
+  for (const auto& [lead, prevPos] :
+       {std::pair(-199.f, 0.f), {-200, 0}, {-200, -500}, {-101, -100}, {-99, -100}, {-1, -0.4f}})
+    steps.push_back(NextRingStep(lead, prevPos, 100, 1, 500));
+  using enum RingStep;
+  EXPECT_THAT(steps, testing::ElementsAre(None, Forward, None, None, Backward, None));
+}
 
 class ListsTest : public UiTest {
  protected:

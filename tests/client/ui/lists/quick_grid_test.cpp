@@ -196,8 +196,9 @@ TEST_F(QuickGridTest, ThePanelGrowsWaitsAndCloses) {
     Routine.WaitFrames(12)
     equal({ panel.isShow, panel.index, panel.tsf.localScale.y }, { true, 2, 1 })
     grid:SetData {}
+    grid.dataList = {}
     equal(panel.isShow, true)
-    grid:Clear()
+    grid.dataList = grid.selectList
     equal({ panel.isShow, mask.active }, { false, false })
 
     grid:SetData(data)
