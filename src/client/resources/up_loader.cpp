@@ -123,11 +123,20 @@ bool UpLoader::TakeLocalList(std::string_view bytes, const std::string& error) {
 }
 
 std::vector<FileStat> UpLoader::Compare() {
+  // A record outlives its file when a run is killed while it deletes the leftovers, or when something else deletes it.
+  // Its name is then no longer held, so that the file is fetched again while the store has it.
+  const bool isRewritten = !Local.empty();
+  std::vector<std::string> gone;
+  for (const auto& [name, record] : Local) {
+    if (!FileExists(LocalPath(name))) gone.push_back(name);
+  }
+  for (const std::string& name : gone) Local.erase(name);
+
   VersionDifference difference = CompareVersionLists(Remote, Local);
   currentTransferred = 0;
   allNeedTransferred = difference.downloads.size();
   AllOriginFilesName = std::move(difference.leftovers);
-  if (!Local.empty()) {
+  if (isRewritten) {
     for (const std::string& name : difference.outdated) {
       RemoveFile(LocalPath(name));
       Local.erase(name);

@@ -56,6 +56,19 @@ TEST_F(HotUpdateTest, OnlyWhatChangedIsFetchedAndLeftoversGoWithTheirRecords) {
   EXPECT_THAT(FilesIn(data), ElementsAre(Key("/old"), Key("/version.txt")));
 }
 
+TEST_F(HotUpdateTest, ARecordWhoseFileHasGoneIsFetchedAgain) {
+  store.Publish({{"/a", "1"}, {"/b", "2"}});
+  Update();
+  RemoveFile(data + "/b");
+  EXPECT_EQ(Update(), "1/1 ");
+  EXPECT_THAT(store.TakeRequests(), ElementsAre("/store/version.txt", "/store/b"));
+  RemoveFile(data + "/a");
+  RemoveFile(data + "/b");
+  EXPECT_EQ(Update(), "1/2 2/2 ");
+  EXPECT_EQ(Update(), "0/0 ");
+  EXPECT_THAT(FilesIn(data), ElementsAre(Key("/a"), Key("/b"), Key("/version.txt")));
+}
+
 TEST_F(HotUpdateTest, AFailedFileEndsTheRunAndTheNextGoesOn) {
   store.Publish({{"/a", "1"}, {"/b", "2"}, {"/c", "3"}});
   for (const auto& [served, problem] : {std::pair("tampered", "/b,error->the MD5"), {"", "/b is empty file"}}) {
