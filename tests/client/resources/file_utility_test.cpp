@@ -74,13 +74,16 @@ TEST_F(FileUtilityTest, TheQueueRunsInOrderAndADeleteDropsLaterWork) {
     local add = AsyncFileUtil.AddFileOperationToQueue
     add(root .. "a", "1", "write", false, "")
     for _ = 1, 100 do add("", nil, "unknown", false, "") end
+    add(root .. "y", "1", "write", false, "")
+    add(root .. "y", nil, "readAllBytes", false, "dropped")
     add(root .. "x", nil, "delete", false, "")
     add(root .. "x", "1", "write", false, "")
     add(root .. "a", "2", "append", false, "")
     add(root .. "a", nil, "readAllBytes", false, "mine")
     add(root .. "tree," .. root .. "moved", nil, "directoryMove", false, "move")
     add(root .. "moved,high," .. root .. "no.zip,true", nil, "compressDir", false, "never reported")
-    add(root .. "moved, 6 ," .. root .. "moved.zip, True", nil, "compressDir", false, "zip"))");
+    add(root .. "moved, 6 ," .. root .. "moved.zip, True", nil, "compressDir", false, "zip")
+    add(root .. "y", nil, "delete", true, ""))");
   const auto next = [&] {
     Ref<AsyncFileOperationData> record;
     StepUntil([&] { return (record = AsyncFileUtil::GetFinishedAsyncFileOperationData()) != nullptr; });
@@ -89,7 +92,7 @@ TEST_F(FileUtilityTest, TheQueueRunsInOrderAndADeleteDropsLaterWork) {
   const auto read = next();
   EXPECT_EQ(read->guid, "mine");
   EXPECT_EQ(read->content->bytes, "12");
-  EXPECT_FALSE(FileExists(folder / "x"));
+  EXPECT_FALSE(FileExists(folder / "x") || FileExists(folder / "y"));
   EXPECT_EQ(next()->guid, "move");
   EXPECT_EQ(next()->guid, "zip");
   EXPECT_EQ(Shell("unzip -p moved.zip moved/牌/东.txt"), "east");

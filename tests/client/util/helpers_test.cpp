@@ -43,6 +43,41 @@ TEST_F(HelpersTest, CiphersAgreeWithTheOpensslCommand) {
     raises("byte map", K.EncodeData, Standard.Bytes "a"))");
 }
 
+TEST_F(HelpersTest, DigestsAndCiphersMatchPublishedVectors) {
+  Lua(R"(
+    for text, digest in pairs {
+      [""] = "d41d8cd98f00b204e9800998ecf8427e", a = "0cc175b9c0f1b6a831c399e269772661",
+      ["message digest"] = "f96b697d7cb7938d525a2f31aaf161d0",
+      [("1234567890"):rep(8)] = "57edf4a22be3c955ac49da2e2107b67a",
+    } do
+      equal({SecurityUtil.GetMd5HashFromStr(text), SecurityUtils.Md5(text)}, {digest, digest})
+    end
+    for text, base64 in pairs { [""] = "", f = "Zg==", fo = "Zm8=", foo = "Zm9v", foob = "Zm9vYg==", foobar = "Zm9vYmFy" } do
+      equal({SecurityUtil.EncryptBase64(text), SecurityUtil.DecryptBase64(base64)}, {base64, text})
+    end
+    function unhex(digits) return (digits:gsub("..", function(pair) return string.char(tonumber(pair, 16)) end)) end)");
+
+  BuildSettings::Set("desKey", "0123456789abcdef");
+  BuildSettings::Set("desIv", "1234567890abcdef");
+  const auto des = FromBase64(Lua("return KeshSecurity.Md5Encrypt 'Now is the time for all '").ToString());
+  BuildSettings::Clear();
+  EXPECT_EQ(ToHex(des.value().substr(0, 24)), "e5c7cdde872bf27c43e934008c389c0f683788499a7c05f6");
+
+  const std::string aes = Lua(R"(return tostring(SecurityUtils.EncryptData(
+    unhex "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51",
+    unhex "603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
+    unhex "000102030405060708090a0b0c0d0e0f")))")
+                              .ToString();
+  EXPECT_EQ(ToHex(aes.substr(0, 32)), "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d");
+
+  const ScratchFolder folder;
+  std::string bytes;
+  for (int i = 0; i < 200'000; ++i) bytes += static_cast<char>(i * 7919 >> 3);
+  const std::string file = folder.Write("牌.bin", bytes);
+  EXPECT_EQ(Lua(fmt::format("return SecurityUtil.GetMd5HashFromFile '{}'", file)).ToString(),
+            OutputOf({"md5sum", file}).substr(0, 32));
+}
+
 TEST_F(HelpersTest, TakesKeyAndIvOutOfABlob) {
   Lua(R"(raises("keyBlobOffset", SecurityUtils.DeConfusionKeyIV, "blob"))");
   BuildSettings::Set("keyBlobOffsetPosition", "1");
