@@ -1,5 +1,7 @@
 #include "client/game/shuffling_card.h"
 
+#include <ranges>
+
 #include "base/log.h"
 #include "client/game/card_pictures.h"
 #include "client/ui/event_trigger_listener.h"
@@ -161,15 +163,18 @@ Routine ShufflingCard::FanAndClose() {
   for (const Ref<RectTransform>& card : stack) gathering.Append(Stack(*card));
   co_await Seconds(0.1f);
 
+  // The fan opens from card 0 and closes from the last card, each card a moment after the one before.
+  co_await Seconds(kStaggerSeconds);
   for (size_t i = 0; i < stack.size(); ++i) {
-    co_await Seconds(kStaggerSeconds);
+    if (i > 0) co_await Seconds(kStaggerSeconds);
     Turn(*stack[i], 375 - 15 * static_cast<float>(i), Ease::InOutCubic);
   }
   co_await Seconds(0.5f);
 
+  co_await Seconds(kStaggerSeconds);
   for (size_t i = stack.size(); i-- > 0;) {
-    co_await Seconds(kStaggerSeconds);
     Turn(*stack[i], 0, Ease::InOutCubic);
+    if (i > 0) co_await Seconds(kStaggerSeconds);
   }
   co_await Seconds(0.3f);
 
@@ -182,7 +187,7 @@ void ShufflingCard::ClosePanel() {
   m_callback();
   if (IsDestroyed()) return;
   GetRectTransform().SetAnchoredPosition(parentBeginPos);
-  for (const Ref<RectTransform>& card : SFCards) card->SetAnchoredPosition(kStackPosition);
+  for (const Ref<RectTransform>& card : SFCards | std::views::reverse) card->SetAnchoredPosition(kStackPosition);
   SetShown(false);
   Log::Info("closePanel");
 }
