@@ -16,6 +16,7 @@ void UIImageAnimation::Describe(TypeBuilder<UIImageAnimation, ScriptComponent>& 
       .Field("mImageShowe", &UIImageAnimation::mImageShowe, kScript)
       .Field("mCurFrame", &UIImageAnimation::mCurFrame, kScript)
       .Field("playing", &UIImageAnimation::playing, kScript)
+      .Field("mFramePlayerEvents", &UIImageAnimation::mFramePlayerEvents, kScript)
       .Property("showerWidth", [](const UIImageAnimation& self) { return self.ShowerSize().x; })
       .Property("showerHeight", [](const UIImageAnimation& self) { return self.ShowerSize().y; })
       .Property("frameCount", &UIImageAnimation::frameCount)
@@ -48,8 +49,10 @@ void UIImageAnimation::RegistMovieEvent(int frame, FrameHandler handler, bool re
 }
 
 void UIImageAnimation::UnregistMovieEvent(int frame, FrameHandler handler) {
-  std::vector<FrameHandler>& handlers = mFramePlayerEvents[frame];
-  if (const auto found = std::ranges::find(handlers, handler); found != handlers.end()) handlers.erase(found);
+  const auto handlers = mFramePlayerEvents.find(frame);
+  if (handlers == mFramePlayerEvents.end()) return;
+  if (const auto found = std::ranges::find(handlers->second, handler); found != handlers->second.end())
+    handlers->second.erase(found);
 }
 
 void UIImageAnimation::Wake() {

@@ -103,10 +103,12 @@ TEST_F(MotionHelperTest, FramesFollowTheTimerAndCallTheirHandlers) {
          local gone = hear "gone"
          for _, handler in ipairs { hear "first", gone, hear "second" } do movie:RegistMovieEvent(2, handler, false) end
          movie:UnregistMovieEvent(2, gone)
+         movie:UnregistMovieEvent(5, gone)
          movie:RegistMovieEvent(0, gone, false)
          movie:RegistMovieEvent(0, hear "new", true))");
   Step();
   Lua(R"(equal({image.sprite.name, movie.showerWidth, movie.movieName}, {"a", 20, "movieName"})
+         equal({#movie.mFramePlayerEvents[0], #movie.mFramePlayerEvents[2], movie.mFramePlayerEvents[5] == nil}, {1, 2, true})
          movie:Play(3)
          equal(image.sprite.name, "d"))");
   Step(2);
@@ -159,6 +161,22 @@ TEST_F(MotionHelperTest, ComponentsRunThroughTheirCycles) {
     }
     EXPECT_EQ(changes, expected) << component;
   }
+}
+
+TEST_F(MotionHelperTest, TheViewTableReachesTheMovingParts) {
+  SpawnCanvas(R"({"name": "View", "components": [{"type": "ComponentCache",
+    "uiImageAnimList": [{"name": "movie", "value": "View/Parts"}], "animationList": [{"name": "clips", "value": "View/Parts"}],
+    "animatorList": [{"name": "states", "value": "View/Parts"}], "particleSystemList": [{"name": "sparks", "value": "View/Parts"}],
+    "particleSystemRendererList": [{"name": "sparkles", "value": "View/Parts"}]}],
+    "children": [{"name": "Parts", "components": [{"type": "Engine.UI.Image"}, {"type": "UIImageAnimation"},
+      {"type": "Engine.ClipPlayer"}, {"type": "Engine.Animator"}, {"type": "Engine.ParticleSystem"},
+      {"type": "Engine.ParticleSystemRenderer"}]}]})");
+  Lua(R"(local view, parts = {}, find("View/Parts").sceneObject
+         find("View", "ComponentCache"):SetCacheToLua(view)
+         equal(view, {movie = parts:GetComponent(UIImageAnimation), clips = parts:GetComponent "Engine.ClipPlayer",
+                      states = parts:GetComponent "Engine.Animator", sparks = parts:GetComponent "Engine.ParticleSystem",
+                      sparkles = parts:GetComponent "Engine.ParticleSystemRenderer"})
+         equal(ComponentCache.Injection_UIImageAnimation ~= nil, true))");
 }
 
 TEST_F(MotionHelperTest, AToggleHidesTheReversedImage) {
