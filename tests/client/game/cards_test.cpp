@@ -115,6 +115,24 @@ TEST_F(RevealTest, OneCardNeedsItsCoverDraggedEveryTime) {
   )");
 }
 
+TEST_F(RevealTest, ACopyRevealsOnItsOwn) {
+  SpawnPanel({"0", "1"});
+  LuaRoutine(R"(
+    local copy = find("Holder").sceneObject:Instantiate(find("Holder").parent):GetComponentInChildren(ShufflingCard, true)
+    local copied = copy.SFCards
+    equal(copied[1].parent, copy.transform)
+    local heard = {}
+    panel:InitShufflingCard({"A", "B"}, function() table.insert(heard, "original") end)
+    copy:InitShufflingCard({"C", "D"}, function() table.insert(heard, "copy") end)
+    Routine.WaitSeconds(1.4)
+    equal(copied[0]:GetComponent(Engine.UI.RawImage).texture, picture "FlipCards/D")
+    drag(copied[1], {0, 100})
+    equal({copy.IsFinish, panel.IsFinish}, {true, false})
+    Routine.WaitSeconds(2)
+    equal(heard, {"copy"})
+  )");
+}
+
 /// A card with a blue back and a red face, 400 by 560 pixels, in the middle of the screen.
 class RubTest : public CardTest<ScreenTest> {
  protected:
