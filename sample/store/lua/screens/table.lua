@@ -162,6 +162,10 @@ function Table.tour(view, Tour)
     Tour.Shoot("table_" .. name)
     Tour.Lift()
     assert(panel.IsFinish)
+    if count == 5 then
+      Routine.WaitSeconds(0.4)
+      Tour.Shoot "table_five_fanned"
+    end
   end
 
   pick "map"
