@@ -83,10 +83,12 @@ void ShufflingCard::SetShown(bool shown) {
 
 void ShufflingCard::Open(bool single, Action action) {
   IsSingle = single;
+  // What wakes with the panel sees the last reveal's state when it holds several cards, and the new one otherwise.
+  if (!single) SetShown(true);
   IsFinish = false;
   m_callback = std::move(action);
   dictionary.clear();
-  SetShown(true);
+  if (single) SetShown(true);
 }
 
 void ShufflingCard::InitShufflingCard(const std::vector<std::string>& cards, Action action) {
