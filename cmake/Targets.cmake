@@ -25,6 +25,9 @@ endfunction()
 function(parlour_program name)
   add_executable(${name})
   _parlour_fill(${name} ${ARGN})
+  if(PARLOUR_SANITIZE)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp)
+  endif()
 endfunction()
 
 # Code that the program opens on first use; see src/base/module.h. It may include the headers of what it USES, but
