@@ -35,6 +35,13 @@ Ref<Function> Script(std::string_view body) {
     LuaBinder::Bind(*state);
     return state;
   }();
+  // Closed at exit, so that what lives only in the state's memory is let go of rather than lost.
+  static const struct Closer {
+    ~Closer() {
+      state->Close();
+      Object::Collect();
+    }
+  } closer;
   return Unbox<Ref<Function>>(state->RunText(fmt::format("return function(bytes) {} end", body)));
 }
 
