@@ -94,7 +94,13 @@ void CurlExchange::SetHeaders() {
 }
 
 void CurlExchange::TakeHeader(std::string_view line) {
-  if (Trim(line).empty()) _transfer->_inBody = _response.status / 100 == 2;
+  if (Trim(line).empty()) {
+    _transfer->_inBody = _response.status / 100 == 2;
+    // Progress is known from the first byte on, not only from libcurl's next report of it.
+    curl_off_t length = -1;
+    curl_easy_getinfo(_curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length >= 0) _transfer->_expected = length;
+  }
   if (line.starts_with("HTTP/")) {
     _statusLine = Trim(line);
     long status = 0;

@@ -116,6 +116,26 @@ TEST_F(WebTest, ATransferNeedsNoFramesAndReusesItsConnection) {
   EXPECT_EQ(ports.size(), 1u);
 }
 
+TEST_F(WebTest, ProgressIsToldWhileTheAnswerArrives) {
+  std::promise<void> rest;
+  const LoopbackServer store([sent = rest.get_future().share()](httplib::Server& routes) {
+    routes.Put("/", [sent](const httplib::Request&, httplib::Response& response) {
+      response.set_content_provider(8, "text/plain", [sent](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset > 0) sent.wait_for(std::chrono::seconds(30));
+        return sink.write("half", 4);
+      });
+    });
+  });
+  Scripts().SetGlobal("store", Box(store.Url("/")));
+  Lua("put = Request.Put(store, ('x'):rep(100000)) put:Send()");
+  const auto value = [&](const char* expression) { return Scripts().RunText(fmt::format("return {}", expression)); };
+  StepUntil([&] { return Unbox<double>(value("put.downloadedBytes")) == 4; });
+  Lua("equal({ put.downloadProgress, put.uploadProgress, put.isDone }, { 0.5, 1, false })");
+  rest.set_value();
+  StepUntil([&] { return Unbox<bool>(value("put.isDone")); });
+  Lua("equal({ put.text, put.downloadProgress }, { 'halfhalf', 1 })");
+}
+
 TEST_F(WebTest, AStallTimesOutAndQuittingFreesWaitingThreads) {
   EXPECT_EQ(SendAndWait({.url = server.Url("/silent"), .stallTimeout = 0.05}).error, "Request timeout");
 
