@@ -17,10 +17,11 @@ Vertex Between(const Vertex& from, const Vertex& to, float share) {
 void TextSpacing::ModifyMesh(MeshBuilder& mesh) {
   std::span<Vertex> rest = mesh.Vertices();
   if (rest.empty()) return;
-  const auto* text = GetComponent<Text>();
+  auto* text = GetComponent<Text>();
   if (!text) return Log::Error("Missing Text component");
   int column = 0;
-  for (const char32_t character : ToUtf32(text->GetText())) {
+  // The quads are those of what is laid out, where an emoji text has one placeholder for a whole sequence.
+  for (const char32_t character : ToUtf32(text->Shown())) {
     if (rest.size() < 4) break;
     for (Vertex& corner : rest.first(4)) corner.position.x += _textSpacing * column;
     rest = rest.subspan(4);

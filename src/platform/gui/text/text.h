@@ -25,6 +25,8 @@ class Text : public MaskableGraphic {
   float PreferredHeight();
   /// How finely its glyphs are drawn.
   float PixelsPerUnit() const;
+  /// What is laid out: the text, or what a subclass shows in its place. Its characters are those of Generator().
+  const std::string& Shown();
 
   Texture* MainTexture() const override { return _page.Get(); }
   LayoutSizes Measure(int axis) override { return {0, axis == 0 ? PreferredWidth() : PreferredHeight()}; }
@@ -53,7 +55,6 @@ class Text : public MaskableGraphic {
     if (std::exchange(_settings.*setting, value) != value) MarkTextDirty();
   }
 
-  const std::string& Shown();
   static void LeaveOldPages();
 
   std::string _text;

@@ -1,4 +1,5 @@
 #include "client/ui/text/emoji_text.h"
+#include "client/ui/text_effects.h"
 #include "platform/gui/text/emoji_sheet.h"
 #include "support/screen_test.h"
 #include "support/test_app.h"
@@ -121,6 +122,20 @@ TEST_F(EmojiDrawing, ACellLandsOnItsOwnPlaceholder) {
   Lua(R"(find("Text", Engine.UI.Text).richText = false)");
   Step();
   EXPECT_EQ(emojiCorners(), 0);
+}
+
+TEST_F(EmojiDrawing, SpacingCountsASequenceAsItsPlaceholder) {
+  EmojiUtil::emojiIndex["1f1e8_1f1f3"] = New<EmojiInfo>();
+  Text& text = *SpawnCanvas(R"({"name": "Text", "components": [{"type": "EmojiText", "text": "🇨🇳b\nc"}]})")
+                    .GetComponentInChildren<Text>();
+  Step();
+  const MeshBuilder plain = text.GetMesh();
+  text.Owner().AddComponent<TextSpacing>()._textSpacing = 10;
+  Step();
+  std::vector<int> moves;
+  for (size_t i = 0; i < plain.Vertices().size(); i += 4)
+    moves.push_back(RoundToInt(text.GetMesh().Vertices()[i].position.x - plain.Vertices()[i].position.x));
+  EXPECT_THAT(moves, testing::ElementsAre(0, 10, 20, 0));
 }
 
 TEST_F(EmojiDrawing, TheLabelTakesColoursFromTheDevicesFont) {
