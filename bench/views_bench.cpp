@@ -35,9 +35,15 @@ void MakeViews(benchmark::State& state, bool fromBundle) {
   const auto table = Unbox<Ref<Table>>(scripts->RunText("return {}"));
   const auto bundle =
       AssetBundle::Open(BundleArchive(BundleArchive::Write("hall", {{"View.template.json", ViewTemplate()}})));
+  const Ref<SceneObject> original = bundle->LoadAsset<SceneObject>("View");
   for (auto _ : state) {
-    SceneObject& view =
-        fromBundle ? bundle->LoadAsset<SceneObject>("View")->Instantiate() : SceneObject::Create("View");
+    // A template that had been read again would be another object.
+    const Ref<SceneObject> loaded = fromBundle ? bundle->LoadAsset<SceneObject>("View") : original;
+    if (loaded != original) {
+      state.SkipWithError("the template was read again");
+      break;
+    }
+    SceneObject& view = fromBundle ? loaded->Instantiate() : SceneObject::Create("View");
     if (fromBundle) {
       view.GetComponent<GameModule>()->InitComponent(*table);
     } else {

@@ -114,7 +114,8 @@ AssetBundleManager::Record AssetBundleManager::GetOrGenerateLoadedAssetBundle(co
   if (record) {
     record->referencedCount = WrappingSum(record->referencedCount, 1);
     if (!asyncLoad && record->isAsyncLoading) record->FinishRunningLoads();
-    if (record->isLoaded) return record;
+    // A load that is running has counted its dependencies already, and one release gives them up once.
+    if (record->isLoaded || record->isAsyncLoading) return record;
   }
   if (!isManifest) {
     if (loadAssetBundleCheckInManifest && !AssetBundleIsInManifest(path)) return nullptr;

@@ -26,7 +26,8 @@ class AssetBundleManager final
   Record LoadAssetBundle(const std::string& path) { return GetOrGenerateLoadedAssetBundle(path, false, false); }
   /// Unless this request starts the load, the callback comes at once, even while another's load is still running.
   Record LoadAssetBundleAsync(const std::string& path, const OptionalText& assetName, RecordCallback callback);
-  /// A synchronous request finishes an asynchronous load that is running.
+  /// A synchronous request finishes an asynchronous load that is running. Neither kind counts the dependencies of a
+  /// running load again.
   Record GetOrGenerateLoadedAssetBundle(const std::string& path, bool isManifest, bool asyncLoad);
   Dependencies GetDependAssetBundles(const std::string& path, bool asyncLoad);
 

@@ -82,7 +82,8 @@ void CustomerUtil::Describe(TypeBuilder<CustomerUtil>& type) {
       .Static("GetTextureFormat", [](TextureFormat format) { return format; })
       .Static("GetRenderTextureFormat", [](RenderTextureFormat format) { return format; })
       .Static("CreateSpriteFromTexture", &CreateSpriteFromTexture)
-      .Static("AttachTexture2Image", [](Image& image, Texture2D& texture) { image.SetSprite(New<Sprite>(texture)); });
+      .Static("AttachTexture2Image",
+              [](Image& image, Texture2D& texture) { image.SetSprite(CreateSpriteFromTexture(texture, 0, 0)); });
 
   type.Static("SetPos", &SetTransformVector<&Transform::SetPosition>)
       .Static("SetLocalPos", &SetTransformVector<&Transform::SetLocalPosition>)

@@ -71,13 +71,19 @@ void ForEachSavedReference(Object& object, const std::function<void(Object&)>& v
 
 }  // namespace
 
-void Copier::Pair(Object& original, Object& copy) {
-  _pairs.emplace_back(&original, &copy);
-  _copies.emplace(&original, &copy);
-}
+void Copier::Pair(Object& original, Object& copy) { _pairs.emplace_back(&original, &copy); }
 
 void Copier::Fill() {
+  _byOriginal.assign(_pairs.begin(), _pairs.end());
+  std::ranges::sort(_byOriginal);
   for (const auto& [original, copy] : std::exchange(_pairs, {})) CopyFields(*original, *copy);
+}
+
+Object* Copier::CopyOf(const Object& original) const {
+  const auto paired = std::ranges::lower_bound(_byOriginal, &original, {}, &std::pair<const Object*, Object*>::first);
+  if (paired != _byOriginal.end() && paired->first == &original) return paired->second;
+  const auto record = _records.find(&original);
+  return record == _records.end() ? nullptr : record->second.Get();
 }
 
 void Copier::CopyFields(Object& original, Object& copy) {
@@ -93,7 +99,7 @@ void Copier::CopyFields(Object& original, Object& copy) {
 Value Copier::CopyValue(const Value& value) {
   Object* object = value.AsObject();
   if (!object) return value;
-  if (const auto known = _copies.find(object); known != _copies.end()) return Value(known->second);
+  if (Object* known = CopyOf(*object)) return Value(Ref(known));
 
   const NestingGuard nesting;
   if (const auto* list = Cast<List>(object)) {
@@ -109,7 +115,7 @@ Value Copier::CopyValue(const Value& value) {
   if (const auto* array = Cast<ByteArray>(object)) return Box(New<ByteArray>(array->bytes));
   if (!IsRecord(*object)) return value;
 
-  const Ref<Object> copy = _copies[object] = object->Type().Create();
+  const Ref<Object> copy = _records[object] = object->Type().Create();
   CopyFields(*object, *copy);
   return Value(copy);
 }

@@ -18,9 +18,13 @@ class Copier {
  private:
   void CopyFields(Object& original, Object& copy);
   Value CopyValue(const Value& value);
+  Object* CopyOf(const Object& original) const;
 
   std::vector<std::pair<Object*, Object*>> _pairs;
-  std::unordered_map<const Object*, Ref<Object>> _copies;
+  /// The pairs by their originals. Sorted once, it costs less than a map that grows with every object of a tree.
+  std::vector<std::pair<const Object*, Object*>> _byOriginal;
+  /// The copies of records, by their originals.
+  std::unordered_map<const Object*, Ref<Object>> _records;
 };
 
 /// Whether anything holds a Ref to one of the objects, beyond the number given for it and those in the saved

@@ -77,12 +77,15 @@ TEST_F(Bundles, ARunningLoadIsFinishedByASynchronousRequestAndGivenUpByARelease)
     local calls = 0
     local function count() calls = calls + 1 end
     local a = m:LoadAssetBundleAsync("a", "a", count)
+    equal({ m:LoadAssetBundleAsync("a", nil, count), calls }, { a, 1 })
     assert(not a.isLoaded and m:LoadAssetBundle "a" == a and a:IsLoadedAll() and a:GetAsset("c", true))
-    equal(counts("a", "b"), { 2, 1 })
+    equal(counts("a", "b", "c"), { 3, 1, 2 })
+    for _ = 1, 3 do m:UnLoadLoadedAssetBundle(a, true, false) end
+    equal(counts("a", "b", "c"), { 0, 0, 0 })
 
     local x = m:LoadAssetBundleAsync("x", "x", count)
     m:UnLoadLoadedAssetBundle(x, true, false)
-    while calls < 2 do Routine.WaitFrames() end
+    while calls < 3 do Routine.WaitFrames() end
     equal(x.assetBundle, nil))");
   EXPECT_FALSE(AssetBundle::FindOpen("x") || AssetBundle::FindOpen("y"));
 }

@@ -3,6 +3,7 @@
 #include "support/process.h"
 #include "support/scratch_folder.h"
 #include "support/screen_test.h"
+#include "support/test_app.h"
 
 namespace parlour {
 namespace {
@@ -14,14 +15,35 @@ class DeviceBridge : public ScreenTest {
   ScratchFolder folder;
 };
 
-TEST_F(DeviceBridge, SignsAsOpensslDoes) {
-  const std::string text = folder.Write("text", "PUT\n\naudio/wav\n\nx-oss-a:1\n/bucket/语音");
-  const std::string mac = OutputOf({"openssl", "dgst", "-sha1", "-hmac", "secret", "-binary", text});
-  EXPECT_EQ(
-      Lua(R"(return CustomerUtil.GetAuthorization("PUT", "", "audio/wav", "", "x-oss-a:1\n", "/bucket/语音", "secret", "id"))")
-          .ToString(),
-      "OSS id:" + ToBase64(mac));
-  Lua(R"(assert(CustomerUtil.GetUtcGMT():find "^%a%a%a, %d%d %a%a%a %d+ %d%d:%d%d:%d%d GMT$"))");
+TEST(DeviceBridgeInThePlayer, SignsAsOpensslDoes) {
+  const ScratchFolder folder;
+  const auto openssl = [&](const std::vector<std::string>& options, std::string_view text) {
+    std::vector<std::string> command{"openssl", "dgst", "-binary"};
+    command.insert(command.end(), options.begin(), options.end());
+    command.push_back(folder.Write("text", text));
+    return ToBase64(OutputOf(command));
+  };
+  // An empty date stays an empty line; the resource holds text that is not ASCII.
+  const std::string emptyDate = openssl({"-sha1", "-hmac", "secret"}, "PUT\n\naudio/wav\n\nx-oss-a:1\n/bucket/语音");
+  const std::string dated =
+      openssl({"-sha1", "-hmac", "密钥"}, "GET\nmd5==\ntext/plain\nWed, 30 Dec 2026 08:00:00 GMT\n/bucket/a.txt?acl");
+  const std::string md5 = openssl({"-md5"}, "语音");
+  const TestApp app = TestApp::Client(fmt::format(R"(
+    local bridge = LuaBridge.CustomerUtil
+    equal({{
+      bridge.GetAuthorization("PUT", "", "audio/wav", "", "x-oss-a:1\n", "/bucket/语音", "secret", "id"),
+      bridge.GetAuthorization("GET", "md5==", "text/plain", "Wed, 30 Dec 2026 08:00:00 GMT", "", "/bucket/a.txt?acl",
+        "密钥", "key"),
+      bridge.GetBytesMD5 "语音",
+    }}, {{ "OSS id:{}", "OSS key:{}", "{}" }})
+    local before = bridge.GetUtcGMT()
+    local now = bridge.GetAuthorization("PUT", "", "", nil, "", "/b", "secret", "id")
+    local after = bridge.GetUtcGMT()
+    assert(before:find "^%a%a%a, %d%d %a%a%a %d+ %d%d:%d%d:%d%d GMT$")
+    local function signed(date) return "OSS id:" .. bridge.ToHMACSHA1_Base64("secret", "PUT\n\n\n" .. date .. "\n/b") end
+    assert(now == signed(before) or now == signed(after)))",
+                                                  emptyDate, dated, md5));
+  app.Run();
 }
 
 TEST_F(DeviceBridge, ComparesVersionsAndForwardsTheLogWithoutReentering) {

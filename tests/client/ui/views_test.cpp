@@ -73,6 +73,53 @@ TEST(ViewsInThePlayer, StackDrawAndTakeClicksInOrder) {
   app.Run({"--set", "sortingLayers=UILow,UIMiddle,UIHigh"});
 }
 
+// The player's memory stands for its objects and textures, and the scripts' memory for what the host holds of theirs.
+// Both reach their high-water marks in the first two thousand rounds; each thousand leaves its destroyed views to the
+// end of the frame.
+TEST(ViewsInThePlayer, AThousandRoundsLeaveNothingBehind) {
+  std::map<std::string, std::string> sources;
+  for (const auto& [path, bytes] : HallFiles()) {
+    for (const std::string bundle : {"hall.bytes", "root.bytes"})
+      sources["store/bundles/" + bundle + "/" + path] = bytes;
+  }
+  const TestApp app = TestApp::Client(kPrelude + R"lua(
+    local layer = ViewUtil.InitTable("root.bytes", "GameRoot").transform:Find "Game/UIRoot/UIWindowParent/Canvas/Middle"
+    local function residentKiB()
+      local file = assert(io.open "/proc/self/status")
+      local status = file:read "*a"
+      file:close()
+      return tonumber(status:match "VmRSS:%s*(%d+)")
+    end
+    local function measureAfter(rounds)
+      for _ = 1, rounds do
+        local view = open(1)
+        view.go.onClick:AddListener(function() return view end)
+        view.root:Destroy()
+        m:UnLoadLoadedAssetBundle(m:GetLoadedAssetBundleDic()["hall.bytes"], true, false)
+      end
+      for _ = 1, 4 do
+        collectgarbage()
+        Routine.WaitFrames()
+      end
+      return { player = residentKiB(), scripts = collectgarbage "count", bundles = m:GetLoadedAssetBundleDic().Count,
+        views = layer.childCount }
+    end
+    measureAfter(1000)
+    local before = measureAfter(1000)
+    local after = measureAfter(1000)
+    equal({ after.bundles, after.views }, { before.bundles, 0 })
+    assert(after.scripts - before.scripts < 16, ("the scripts grew by %.1f KiB"):format(after.scripts - before.scripts))
+    local bound = tonumber(Engine.Application.Setting "growthBoundKiB")
+    assert(not bound or after.player - before.player < bound, ("the player grew by %d KiB"):format(after.player - before.player)))lua",
+                                      sources);
+#ifdef __SANITIZE_ADDRESS__
+  // Memory that is freed stays in quarantine.
+  app.Run();
+#else
+  app.Run({"--set", "growthBoundKiB=2048"});
+#endif
+}
+
 class Views : public ScreenTest {
  protected:
   Views() {
@@ -96,7 +143,7 @@ TEST_F(Views, AThousandRoundsLeaveNothingBehind) {
       Lua(R"(
         local view = open(1)
         view.go.onClick:AddListener(function() return view end)
-        view.root:Destroy()
+        if not LEAK then view.root:Destroy() end
         m:UnLoadLoadedAssetBundle(m:GetLoadedAssetBundleDic()["hall.bytes"], true, false))");
     }
     for (int i = 0; i < 4; ++i) {
