@@ -121,11 +121,26 @@ TEST_F(VoiceTest, QuittingEndsTheTransfersUnderWay) {
 }
 
 TEST(ObjectStoreTest, SignsAsBotocoreDoes) {
-  const S3Store store({"store.example", "id", "secret"}, "north-1", 600);
-  EXPECT_THAT(store.SignedUrl("PUT", "voices", "a b/雀+~.3gp", 1'700'000'000),
-              AllOf(testing::StartsWith("https://voices.store.example/a%20b/%E9%9B%80%2B~.3gp?"),
-                    testing::EndsWith("=296217562c3e86bffa1d6b6e6abcb1ca7e32ccd06bc8119ea560ad66d432dff4")));
-  EXPECT_THROW(store.PlaceOf("other.example/", "key"), StorageClientError);
+  const struct {
+    const char* endpoint;
+    const char* method;
+    const char* bucket;
+    const char* key;
+    const char* address;
+    const char* signature;
+  } kCases[] = {
+      {"store.example", "PUT", "voices", "a b/雀+~.3gp", "https://voices.store.example/a%20b/%E9%9B%80%2B~.3gp?",
+       "296217562c3e86bffa1d6b6e6abcb1ca7e32ccd06bc8119ea560ad66d432dff4"},
+      {"http://127.0.0.1:8080/", "GET", "talk", "x.3gp", "http://127.0.0.1:8080/talk/x.3gp?",
+       "38dd05caf95bdc04f05b1b9299e66408a6c4683f3c5e4eaca12d128608893542"},
+  };
+  for (const auto& [endpoint, method, bucket, key, address, signature] : kCases) {
+    const S3Store store({endpoint, "id", "secret"}, "north-1", 600);
+    EXPECT_THAT(store.SignedUrl(method, bucket, key, 1'700'000'000),
+                AllOf(testing::StartsWith(address), HasSubstr("&X-Amz-Expires=600&"),
+                      testing::EndsWith(std::string("=") + signature)));
+    EXPECT_THROW(store.PlaceOf("other.example/", "key"), StorageClientError);
+  }
 }
 
 }  // namespace
