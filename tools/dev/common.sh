@@ -18,8 +18,6 @@ build() {
   local preset=$1
   shift
   install_missing_packages
-  # The packer runs in the build, and under the sanitizer of its preset.
-  [[ $preset != tsan ]] || export TSAN_OPTIONS="suppressions=$root/tools/dev/tsan.supp ${TSAN_OPTIONS-}"
   [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
   cmake --build "$root/build/$preset" ${1:+--target "$@"} >&2
 }
