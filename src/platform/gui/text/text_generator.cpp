@@ -26,6 +26,16 @@ bool IsInvisible(char32_t code) {
   return property.category == UTF8PROC_CATEGORY_CC || property.ignorable;
 }
 
+bool IsRegionalIndicator(utf32_t code) { return code >= 0x1F1E6 && code <= 0x1F1FF; }
+
+/// The line-break library aborts on a regional indicator and takes U+FFFF for the end of the text. It is given an
+/// ideograph for the one, since flags break as ideographs do among Chinese text, and the replacement mark for the
+/// other.
+utf32_t SafeForLineBreaking(utf32_t code) {
+  if (IsRegionalIndicator(code)) return U'\u4E00';
+  return code == 0xFFFF ? U'\uFFFD' : code;
+}
+
 /// For each character, whether a line may begin with it. Tags go with the character that follows them.
 std::vector<bool> FindLineStarts(const std::vector<StyledCharacter>& characters) {
   std::vector<utf32_t> shown;
@@ -36,8 +46,14 @@ std::vector<bool> FindLineStarts(const std::vector<StyledCharacter>& characters)
   if (shown.empty()) return starts;
 
   [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+  std::vector<utf32_t> safe(shown.size());
+  std::ranges::transform(shown, safe.begin(), SafeForLineBreaking);
   std::string breaks(shown.size(), 0);
-  set_linebreaks_utf32(shown.data(), shown.size(), "zh", breaks.data());
+  set_linebreaks_utf32(safe.data(), safe.size(), "zh", breaks.data());
+  // The two regional indicators of a flag stay on one line.
+  for (size_t i = 0; i + 1 < shown.size(); ++i) {
+    if (IsRegionalIndicator(shown[i]) && IsRegionalIndicator(shown[i + 1])) breaks[i++] = LINEBREAK_NOBREAK;
+  }
   for (size_t i = 0, next = 0; i != characters.size(); ++i) {
     if (!characters[i].isTag) starts[i + 1] = breaks[next++] <= LINEBREAK_ALLOWBREAK;
   }

@@ -71,6 +71,15 @@ TEST_F(TextGeneratorTest, BreaksLines) {
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(LinesOf(text, {65, 1000}), lines);
   EXPECT_THAT(LinesOf("ab", {-5, 1000}), ElementsAre("a", "b"));
+
+  // The line-break library cannot take these as they are. A flag is two characters, which stay on one line.
+  const auto lines = LinesOf("\U0001F1E8\U0001F1F3\U0001F1E8\U0001F1F3\U0001F1E8\U0001F1F3a\uFFFFb", {30, 1000});
+  EXPECT_GT(lines.size(), 1);
+  for (const std::string& line : lines) {
+    EXPECT_EQ(
+        std::ranges::count_if(ToUtf32(line), [](char32_t code) { return code >= 0x1F1E6 && code <= 0x1F1FF; }) % 2, 0)
+        << line;
+  }
 }
 
 TEST_F(TextGeneratorTest, OverflowModes) {
