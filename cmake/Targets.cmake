@@ -41,11 +41,18 @@ function(parlour_module name)
     PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} CXX_VISIBILITY_PRESET hidden)
 endfunction()
 
+#   TIMEOUT   seconds that each test may take, in place of the presets' limit
 function(parlour_tests name)
-  parlour_program(${name}_tests ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TIMEOUT" "")
+  parlour_program(${name}_tests ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name}_tests PRIVATE test_support GTest::gmock_main)
   add_dependencies(${name}_tests parlour parlour_pack)
-  gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  set(properties)
+  if(ARG_TIMEOUT)
+    set(properties PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       ${properties})
 endfunction()
 
 # Lets the target's sources write #include "<file>.inc" to get a text file of the folder as a string literal.

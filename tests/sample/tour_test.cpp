@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
+#include <regex>
+
+#include <fmt/format.h>
 
 #include "base/files.h"
 #include "service/sample_service.h"
@@ -33,8 +37,20 @@ TEST_F(SampleTest, TourVisitsEveryScreenWithoutAProblem) {
   EXPECT_TRUE(FileExists(folder / "lobby.png"));
 }
 
-TEST_F(SampleTest, RandomTapsAndReloadsCauseNoProblem) {
-  EXPECT_THAT(Play("monkey=6", "250x445"), testing::HasSubstr("round 6:"));
+TEST_F(SampleTest, RandomTapsAndReloadsCauseNoProblemAndNoGrowth) {
+  constexpr int kRounds = 100;
+  const std::string log = Play(fmt::format("monkey={}", kRounds), "250x445");
+  // Each round logs the player's resident memory, then taps a screen open, plays on it and reloads the scene.
+  std::map<int, int> residentKiB;
+  const std::regex line(R"(round (\d+): (\d+) KiB)");
+  for (auto match = std::sregex_iterator(log.begin(), log.end(), line); match != std::sregex_iterator(); ++match) {
+    residentKiB[std::stoi((*match)[1])] = std::stoi((*match)[2]);
+  }
+  ASSERT_EQ(residentKiB.size(), kRounds);
+#ifndef __SANITIZE_ADDRESS__
+  // Caches fill in the first rounds; memory that is freed stays in the sanitizer's quarantine.
+  EXPECT_LT(residentKiB[kRounds] - residentKiB[kRounds / 2], 16 * 1024);
+#endif
 }
 
 }  // namespace

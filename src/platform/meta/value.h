@@ -28,8 +28,9 @@ class Value {
 
   Value() = default;
   template <class T>
-  requires(!std::same_as<T, Value> && std::constructible_from<Storage, std::in_place_type_t<T>, T>)
-  explicit Value(T content) : _storage(std::in_place_type<T>, std::move(content)) {}
+  requires(!std::same_as<T, Value> &&
+           std::constructible_from<Storage, std::in_place_type_t<T>, T>) explicit Value(T content)
+      : _storage(std::in_place_type<T>, std::move(content)) {}
 
   bool IsNone() const { return _storage.index() == 0; }
   template <class T>

@@ -8,6 +8,7 @@
 #include "client/host/startup/start_config.h"
 #include "client/resources/version_list.h"
 #include "client/services/wav_utility.h"
+#include "client/ui/text/emoji_util.h"
 #include "client/util/binary_value.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/template_reader.h"
@@ -94,6 +95,8 @@ void ReadRichText(std::string_view bytes) {
   TextSettings settings;
   settings.bestFit = bytes.size() % 7 == 0;
   TextGenerator(bytes, settings, {0, 0, 120, 300}).CharacterAt({40, 250});
+  EmojiUtil::SplitEmoji(bytes);
+  EmojiUtil::getLength(std::string(bytes));
 }
 
 void ReadPb(std::string_view bytes) {
