@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "client/host/startup/lua_binder.h"
 #include "client/host/startup/visible_types.h"
 #include "platform/device/application.h"
 #include "platform/device/preferences.h"
@@ -77,6 +78,16 @@ class RegistryWalkTest : InSandpit, public ScreenTest, public testing::WithParam
       if math.random(8) == 1 then pcall(Engine.Object.DestroyNow, (select(math.random(select("#", ...) + 1), ...))) end
       return class[name](...)
     end)"));
+    // By the order of Operator.
+    _operate = Unbox<Ref<Function>>(Lua(R"(local operators = {
+      function(a, key) return a[key] end, function(a, key, value) a[key] = value end, function(a) return #a end,
+      function(a, ...) return a(...) end, function(a, b) return a + b end, function(a, b) return a - b end,
+      function(a, b) return a * b end, function(a, b) return a / b end, function(a) return -a end,
+      function(a, b) return a == b end }
+      return function(which, ...)
+        if math.random(8) == 1 then pcall(Engine.Object.DestroyNow, (select(math.random(select("#", ...)), ...))) end
+        return operators[which + 1](...)
+      end)"));
     _read = Unbox<Ref<Function>>(Lua("return function(holder, name) return holder[name] end"));
     _write = Unbox<Ref<Function>>(Lua("return function(holder, name, value) holder[name] = value end"));
     _functions = Unbox<std::vector<Value>>(Lua(R"(return {
@@ -98,10 +109,29 @@ class RegistryWalkTest : InSandpit, public ScreenTest, public testing::WithParam
       for (const MethodGroup& group : level->Own().methods) {
         for (const Method& form : isGround ? std::span<const Method>() : group.overloads) Call(type, group.name, form);
       }
+      for (size_t which = 0; which < kOperatorCount && !isGround; ++which) {
+        for (const Method& form : level->Own().operators[which].overloads) Operate(type, which, form);
+      }
     }
     world.LoadScene("empty", [] {});
     GameTime::SetScale(1);
     _subjects.clear();
+  }
+
+  /// Makes callbacks of odd things, and calls what they make with odd arguments.
+  void WalkCallbackFactories() {
+    const auto make = Unbox<Ref<Function>>(
+        Lua("return function(factory, callback, owner, ...) return factory(callback, owner)(...) end"));
+    for (const std::string& path : LuaBinder::CallbackFactories()) {
+      Log::Info("making {}", path);
+      const Value factory = Lua("return " + path);
+      for (int i = 0; i < kCallsPerForm; ++i) {
+        std::vector<Value> arguments{factory, OneIn(4) ? Any(_misfits) : Any(_functions)};
+        if (OneIn(2)) arguments.push_back(OneIn(2) ? Lua("return {}") : Any(_misfits));
+        while (!OneIn(3)) arguments.push_back(Any(_misfits));
+        Run(*make, arguments);
+      }
+    }
   }
 
  private:
@@ -127,6 +157,19 @@ class RegistryWalkTest : InSandpit, public ScreenTest, public testing::WithParam
       while (form.isVariadic && !OneIn(3)) arguments.push_back(Any(_misfits));
       if (OneIn(12)) arguments.resize(2 + _random() % arguments.size());
       Run(*_call, arguments);
+    }
+  }
+
+  /// The type's own value comes first, so that Lua finds the operator on it.
+  void Operate(const TypeInfo& type, size_t which, const Method& form) {
+    Log::Info("applying {} of {}", form.isStatic ? "a static operator" : "an operator", type.Name());
+    for (int i = 0; i < kCallsPerForm; ++i) {
+      std::vector<Value> arguments{Box(int(which))};
+      if (!form.isStatic) arguments.push_back(Holder(type));
+      for (const ValueType* parameter : form.signature.parameters) arguments.push_back(Argument(*parameter));
+      if (form.isStatic && arguments.size() > 1 && !OneIn(4)) arguments[1] = Holder(type);
+      while (form.isVariadic && !OneIn(3)) arguments.push_back(Any(_misfits));
+      Run(*_operate, arguments);
     }
   }
 
@@ -231,7 +274,7 @@ class RegistryWalkTest : InSandpit, public ScreenTest, public testing::WithParam
   }
 
   std::mt19937 _random;
-  Ref<Function> _call, _read, _write;
+  Ref<Function> _call, _operate, _read, _write;
   std::vector<Value> _functions, _misfits;
   std::map<const TypeInfo*, Value> _subjects;
   OrderedMap<const TypeInfo*, Ref<Object>> _seen;
@@ -242,6 +285,7 @@ class RegistryWalkTest : InSandpit, public ScreenTest, public testing::WithParam
 TEST_P(RegistryWalkTest, NoCallCrashesOrHangs) {
   const auto types = VisibleTypes();
   for (size_t i = GetParam(); i < types.size(); i += kShares) Walk(*types[i]);
+  if (GetParam() == 0) WalkCallbackFactories();
   world.Quit();
   log.TakeProblems();
 }

@@ -13,7 +13,7 @@ float ShownTime(const ClipState& state) { return WrapClipTime(state.time, state.
 
 }  // namespace
 
-void ClipState::Describe(TypeBuilder<ClipState, Object>& type) {
+void ClipState::Describe(TypeBuilder<ClipState, TrackedReference>& type) {
   type.Field("clip", &ClipState::clip, kScript | kReadOnly)
       .Field("name", &ClipState::name, kScript | kReadOnly)
       .Field("wrapMode", &ClipState::wrapMode, kScript)
@@ -78,9 +78,13 @@ std::vector<Ref<AnimationClip>> ClipPlayer::Clips() const {
   return clips;
 }
 
+ClipPlayer::~ClipPlayer() {
+  Forget([](const ClipState&) { return true; });
+}
+
 void ClipPlayer::SetClips(const std::vector<Ref<AnimationClip>>& clips) {
   StopAll();
-  _states.clear();
+  Forget([](const ClipState&) { return true; });
   for (const Ref<AnimationClip>& each : clips) {
     if (each) AddClip(*each, each->Name());
   }
@@ -93,7 +97,15 @@ void ClipPlayer::AddClip(AnimationClip& added, const std::string& name) {
 
 void ClipPlayer::RemoveClip(const std::string& name) {
   std::erase_if(_queue, [&](const Queued& queued) { return queued.state->name == name; });
-  std::erase_if(_states, [&](const Ref<ClipState>& state) { return state->name == name; });
+  Forget([&](const ClipState& state) { return state.name == name; });
+}
+
+void ClipPlayer::Forget(const std::function<bool(const ClipState&)>& isGone) {
+  std::erase_if(_states, [&](const Ref<ClipState>& state) {
+    if (!isGone(*state)) return false;
+    state->Untrack();
+    return true;
+  });
 }
 
 ClipState* ClipPlayer::FindState(const std::string& name) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "base/signal.h"
 #include "platform/motion/animation_clip.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/tracked_reference.h"
 
 namespace parlour {
 
@@ -17,9 +20,9 @@ PARLOUR_ENUM(ClipQueueMode, "Engine.ClipQueueMode", {"AfterOthers", AfterOthers}
 enum class ClipBlendMode { Mix, Add };
 PARLOUR_ENUM(ClipBlendMode, "Engine.ClipBlendMode", {"Mix", Mix}, {"Add", Add});
 
-/// How one clip stands in one player.
-class ClipState final : public Object {
-  PARLOUR_CLASS(ClipState, Object, "Engine.ClipState");
+/// How one clip stands in one player. It is no longer tracked once the player has removed the clip or is gone.
+class ClipState final : public TrackedReference {
+  PARLOUR_CLASS(ClipState, TrackedReference, "Engine.ClipState");
 
   ClipState(AnimationClip& clip, std::string name) : clip(&clip), name(std::move(name)), wrapMode(clip.wrapMode) {}
 
@@ -62,6 +65,8 @@ class ClipState final : public Object {
 /// Whatever stops a clip also takes it back to time 0; switching the player off stops them all.
 class ClipPlayer final : public Behaviour {
   PARLOUR_CLASS(ClipPlayer, Behaviour, "Engine.ClipPlayer");
+
+  ~ClipPlayer() override;
 
   /// Takes the place of a clip of that name.
   void AddClip(AnimationClip& added, const std::string& name);
@@ -110,6 +115,8 @@ class ClipPlayer final : public Behaviour {
   std::vector<ClipState*> Rivals(const ClipState& state, ClipPlayMode mode) const;
   void Step();
   void Mix(std::vector<ClipState*> states);
+  /// Lets go of the states for which `isGone` is true.
+  void Forget(const std::function<bool(const ClipState&)>& isGone);
 
   std::vector<Ref<ClipState>> _states;
   std::vector<Queued> _queue;

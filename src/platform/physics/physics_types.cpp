@@ -5,6 +5,6 @@
 
 namespace parlour {
 
-TypeList PhysicsTypes() { return kTypeList<Collider, BoxCollider, PolygonCollider, RayHit, Physics>; }
+TypeList PhysicsTypes() { return kTypeList<Collider, BoxCollider, FlatCollider, PolygonCollider, RayHit, Physics>; }
 
 }  // namespace parlour

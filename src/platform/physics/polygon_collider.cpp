@@ -4,10 +4,12 @@
 
 namespace parlour {
 
-void PolygonCollider::Describe(TypeBuilder<PolygonCollider, Behaviour>& type) {
-  type.Field("points", &Self::points, kSaved | kScript)
-      .Field("offset", &Self::offset, kSaved | kScript)
-      .Method("Contains", &Self::Contains);
+void FlatCollider::Describe(TypeBuilder<FlatCollider, Behaviour>& type) {
+  type.Field("offset", &Self::offset, kSaved | kScript).Method("Contains", &Self::Contains);
+}
+
+void PolygonCollider::Describe(TypeBuilder<PolygonCollider, FlatCollider>& type) {
+  type.Field("points", &Self::points, kSaved | kScript);
 }
 
 bool PolygonCollider::Contains(Vector2 point) const {

@@ -2,12 +2,13 @@
 
 #include "platform/scene/layers.h"
 #include "platform/scene/script_component.h"
+#include "platform/scene/tracked_reference.h"
 
 namespace parlour {
 
 TypeList SceneTypes() {
   return kTypeList<SceneObject, Component, Transform, RectTransform, Behaviour, ScriptComponent, GameTime, Layers,
-                   Resumable, AsyncOperation, Coroutine>;
+                   Resumable, AsyncOperation, Coroutine, TrackedReference>;
 }
 
 }  // namespace parlour

@@ -73,6 +73,17 @@ TEST_F(ClipTest, CrossFadesQueuesLayersAndAdds) {
   EXPECT_NEAR(XAfter(5), 280, 0.1);
 }
 
+TEST_F(ClipTest, AStateIsTrackedUntilItsPlayerLetsGoOfIt) {
+  Lua(R"(
+    local slideAgain = player:State "slide"
+    player:RemoveClip "slide"
+    equal({ rawequal(slide, slideAgain), slide.isTracked, far.isTracked, slide.name }, { true, false, true, "slide" })
+    Engine.Object.Destroy(player)
+  )");
+  Step();
+  Lua("equal(far.isTracked, false)");
+}
+
 TEST_F(ClipTest, MistakesAreNamed) {
   Lua(R"(raises('no clip named "jump"', player.Play, player, "jump"))");
   const std::pair<const char*, const char*> cases[] = {

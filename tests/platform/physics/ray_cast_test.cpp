@@ -33,5 +33,20 @@ TEST_F(RayCastTest, FindsLiveBoxesByDistanceAndLayer) {
   )");
 }
 
+TEST_F(RayCastTest, AFlatShapeHoldsThePointsInsideItsOutlineWhereverItIsMoved) {
+  Spawn(R"({"name": "Bow", "transform": {"localPosition": [100, 0, 0], "localScale": [2, 2, 1]}, "components": [
+    {"type": "Engine.PolygonCollider", "points": [[0, 0], [10, 10], [10, 0], [0, 10]], "offset": [-5, -5]}]})");
+  Lua(R"(
+    local shape = Engine.SceneObject.Find("Bow"):GetComponent(Engine.FlatCollider)
+    local function holds(x, y) return shape:Contains(Engine.Vector2(x, y)) end
+    -- The outline crosses itself in the middle: its two triangles hold points, the gaps between them do not.
+    equal({ holds(94, 0), holds(106, 0), holds(100, 6), holds(100, -6), holds(111, 0) }, { true, true, false, false, false })
+    shape.offset = Engine.Vector2(0, 0)
+    equal({ holds(104, 10), holds(94, 0) }, { true, false })
+    shape.enabled = false
+    equal(holds(104, 10), false)
+  )");
+}
+
 }  // namespace
 }  // namespace parlour

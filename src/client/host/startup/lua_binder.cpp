@@ -147,6 +147,33 @@ const Module kClasses[] = {
       "ServerListManager",
       "MainThreadDispatcher"}},
     {"UIExtend", {"UIExtend.GameUIEventDispatcher"}},
+    {"ComponentCache",
+     {"ComponentCache.Injection_Engine_SceneObject",
+      "ComponentCache.Injection_Engine_Transform",
+      "ComponentCache.Injection_Engine_RectTransform",
+      "ComponentCache.Injection_Engine_UI_Image",
+      "ComponentCache.Injection_Engine_UI_Text",
+      "ComponentCache.Injection_Engine_UI_Toggle",
+      "ComponentCache.Injection_Engine_UI_Toggle_ChangeEvent",
+      "ComponentCache.Injection_Engine_UI_Button",
+      "ComponentCache.Injection_Engine_UI_Slider",
+      "ComponentCache.Injection_Engine_UI_ToggleGroup",
+      "ComponentCache.Injection_Engine_UI_InputField",
+      "ComponentCache.Injection_Engine_UI_Graphic",
+      "ComponentCache.Injection_Engine_UI_ScrollView",
+      "ComponentCache.Injection_Engine_UI_Scrollbar",
+      "ComponentCache.Injection_Engine_UI_Dropdown",
+      "ComponentCache.Injection_Engine_UI_GridLayoutGroup",
+      "ComponentCache.Injection_Engine_UI_RawImage",
+      "ComponentCache.Injection_Engine_SoundSource",
+      "ComponentCache.Injection_Engine_ClipPlayer",
+      "ComponentCache.Injection_Engine_Animator",
+      "ComponentCache.Injection_SpriteAtlas",
+      "ComponentCache.Injection_SpriteHolder",
+      "ComponentCache.Injection_UIStateSwitcher",
+      "ComponentCache.Injection_TextWrap",
+      "ComponentCache.Injection_UIImageAnimation",
+      "ComponentCache.Injection_ComponentCache"}},
     {"ClientData", {"ClientData.ServerListInfo", "ClientData.ServerInfo"}},
 };
 
@@ -161,13 +188,23 @@ const Module kPreloadedClasses[] = {
     {"", {"ComponentCache"}},
 };
 
-/// A factory for a generic callback is named after its arguments.
+/// In the order of Bind. A factory for a generic callback is named after its arguments.
 const Module kCallbackFactories[] = {
+    {"Engine.Events",
+     {"Action", "Action_string", "Action_float", "Action_bool", "Action_int", "Action_Vector2",
+      "Action_PointerEventData", "Action_LoopBaseNode", "Action_Vector3"}},
+    {"Engine.UI.InputField", {"Validator"}},
+    {"Engine.Video.VideoPlayer", {"EventCallback", "ErrorCallback", "FrameCallback", "TimeCallback"}},
+    {"Engine.Canvas", {"WillRenderCallback"}},
+    {"Engine.Camera", {"DrawCallback"}},
+    {"Engine.Application", {"AdvertisingIdCallback", "LowMemoryCallback", "LogCallback"}},
+    {"Engine.SoundClip", {"Reader", "PositionCallback"}},
     {"Uploader.UpLoader", {"UpdateProcess"}},
     {"quenfold.UI.QuickGrid",
      {"QuickGridItemEvenet", "ReturnQuickGridItemEvent_bool", "ReturnQuickGridItemEvent", "QuickCallback"}},
-    {"LoopScrollView", {"OnBaseNodeEvent", "OnBaseNodeEvent_bool"}},
-    {"UIWrapContent", {"UpdateChildrenCallbackDelegate"}},
+    {"Tweening",
+     {"Callback", "Getter_float", "Setter_float", "Getter_int", "Setter_int", "Getter_Vector2", "Setter_Vector2",
+      "Getter_Vector3", "Setter_Vector3", "Getter_Color", "Setter_Color"}},
     {"Standard",
      {"Action",
       "Action_int",
@@ -192,24 +229,58 @@ const Module kCallbackFactories[] = {
       "Action_FinishType_int",
       "Action_PointerEventData",
       "Function_string_bool"}},
-    {"Engine.Events",
-     {"Action", "Action_string", "Action_float", "Action_bool", "Action_int", "Action_Vector2",
-      "Action_PointerEventData", "Action_LoopBaseNode", "Action_Vector3"}},
-    {"Engine.SoundClip", {"Reader", "PositionCallback"}},
     {"Browser.View",
      {"PageStartedCallback", "PageFinishedCallback", "PageErrorCallback", "MessageCallback", "ShouldCloseCallback",
       "KeyCodeCallback", "OrientationChangedCallback", "TerminatedCallback"}},
-    {"Engine.UI.InputField", {"Validator"}},
-    {"Engine.Video.VideoPlayer", {"EventCallback", "ErrorCallback", "FrameCallback", "TimeCallback"}},
-    {"Engine.Canvas", {"WillRenderCallback"}},
-    {"Engine.Camera", {"DrawCallback"}},
-    {"Engine.Application", {"AdvertisingIdCallback", "LowMemoryCallback", "LogCallback"}},
-    {"Tweening",
-     {"Callback", "Getter_float", "Setter_float", "Getter_int", "Setter_int", "Getter_Vector2", "Setter_Vector2",
-      "Getter_Vector3", "Setter_Vector3", "Getter_Color", "Setter_Color"}},
+    {"LoopScrollView", {"OnBaseNodeEvent", "OnBaseNodeEvent_bool"}},
+    {"UIWrapContent", {"UpdateChildrenCallbackDelegate"}},
 };
 
+/// The modules in the order in which Bind fills them. A class or a callback factory is registered with the last of
+/// them that its module lies in, so each sub-module follows its parent.
+const Names kModuleOrder{"",
+                         "Binary",
+                         "Engine",
+                         "Engine.Events",
+                         "Engine.UI",
+                         "Engine.Networking",
+                         "Engine.Video",
+                         "Engine.EventSystems",
+                         "Engine.Canvas",
+                         "Engine.RectTransform",
+                         "Engine.Camera",
+                         "Engine.Application",
+                         "Engine.SoundClip",
+                         "Uploader",
+                         "LuaBridge",
+                         "UIExtend",
+                         "ComponentCache",
+                         "quenfold.UI.QuickGrid",
+                         "EmojiLabel",
+                         "Tweening",
+                         "Standard",
+                         "ClientData",
+                         "Binding",
+                         "Skeleton",
+                         "Browser",
+                         "LoopScrollView",
+                         "UIWrapContent"};
+
 bool Contains(const Names& names, std::string_view name) { return std::ranges::find(names, name) != names.end(); }
+
+bool IsPreloadedOwnClass(std::string_view name) {
+  return std::ranges::any_of(kPreloadedClasses, [&](const Module& module) { return Contains(module.names, name); });
+}
+
+/// Modules outside the order come last.
+size_t StepOf(std::string_view module) {
+  size_t step = kModuleOrder.size();
+  for (size_t i = 0; i < kModuleOrder.size(); ++i) {
+    const std::string_view path = kModuleOrder[i];
+    if (module == path || (!path.empty() && module.starts_with(path) && module[path.size()] == '.')) step = i;
+  }
+  return step;
+}
 
 using RowList = std::vector<LuaBinder::Row>;
 
@@ -221,20 +292,20 @@ void AddRows(RowList& rows, std::span<const Module> modules, bool arePreloaded) 
   }
 }
 
-void AddCacheEntryRows(RowList& rows) {
+/// The records of the cache's lists, each under its own name in the cache's module.
+void AddCacheRecordRows(RowList& rows) {
   for (const ComponentCache::ListKind& list : ComponentCache::lists) {
-    if (!list.isRegistered) continue;
-    const auto [generic, record] = list.classes;
-    rows.push_back({generic, generic->Namespace(), false});
-    rows.push_back({record, record->Namespace(), true});
+    if (list.isRegistered) rows.push_back({list.classes[1], list.classes[1]->Namespace(), true});
   }
 }
 
-void AddPlatformRows(RowList& rows) {
+/// Each class of the platform stands in the module of its namespace, unless it is preloaded elsewhere.
+void AddPlatformRows(RowList& rows, bool arePreloaded) {
   for (const TypeInfo* type : TypeCatalog::All()) {
     const std::string_view name = type->Name();
-    if (!Contains(kPlatformNamespaces, name.substr(0, name.find('.')))) continue;
-    rows.push_back({type, type->Namespace(), Contains(kPreloadedPlatformClasses, name)});
+    if (!Contains(kPlatformNamespaces, name.substr(0, name.find('.'))) || IsPreloadedOwnClass(name)) continue;
+    if (Contains(kPreloadedPlatformClasses, name) == arePreloaded)
+      rows.push_back({type, type->Namespace(), arePreloaded});
   }
 }
 
@@ -247,9 +318,11 @@ std::string LuaBinder::Row::Path() const {
 std::vector<LuaBinder::Row> LuaBinder::Rows() {
   RowList rows;
   AddRows(rows, kClasses, false);
-  AddCacheEntryRows(rows);
-  AddPlatformRows(rows);
+  AddPlatformRows(rows, false);
+  std::ranges::stable_sort(rows, {}, [](const Row& row) { return StepOf(row.module); });
   AddRows(rows, kPreloadedClasses, true);
+  AddCacheRecordRows(rows);
+  AddPlatformRows(rows, true);
   return rows;
 }
 
@@ -263,12 +336,19 @@ std::vector<std::string> LuaBinder::CallbackFactories() {
 
 void LuaBinder::Bind(ScriptState& state) {
   const float start = GameTime::Real();
-  for (const auto& [type, module, isPreloaded] : Rows()) {
-    isPreloaded ? state.AddPreloadedClass(*type, module) : state.AddClass(*type, module);
+  const RowList rows = Rows();
+  for (size_t step = 0; step <= kModuleOrder.size(); ++step) {
+    if (step < kModuleOrder.size()) state.AddModule(kModuleOrder[step]);
+    for (const auto& [type, module, isPreloaded] : rows) {
+      if (!isPreloaded && StepOf(module) == step) state.AddClass(*type, module);
+    }
+    for (const auto& [module, names] : kCallbackFactories) {
+      if (StepOf(module) != step) continue;
+      for (const std::string_view name : names) state.AddCallbackFactory(module, name);
+    }
   }
-  state.AddModule("Engine.Networking");
-  for (const Module& module : kCallbackFactories) {
-    for (const std::string_view name : module.names) state.AddCallbackFactory(module.path, name);
+  for (const auto& [type, module, isPreloaded] : rows) {
+    if (isPreloaded) state.AddPreloadedClass(*type, module);
   }
   Log::Info("Register lua type cost time: {}", GameTime::Real() - start);
 }
