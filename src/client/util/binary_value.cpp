@@ -5,6 +5,7 @@
 
 #include "base/bytes.h"
 #include "base/utf.h"
+#include "platform/meta/collections.h"
 
 namespace parlour::Binary {
 namespace {
@@ -40,6 +41,31 @@ Ref<IValue> ReadValue(ByteReader& reader, std::vector<OpenArray>& open) {
   }
 }
 
+/// The elements of an array as scripts see them: live, and holding nothing that holds the array.
+class Elements final : public CollectionOf<List, std::vector<Ref<IValue>>> {
+ public:
+  explicit Elements(Array& array) : CollectionOf(array.Value, &array), _array(array) {}
+
+  Value At(int index) const override { return Box(Get()[CheckIndex(index, Count())]); }
+  void SetAt(int index, Value element) override { Get()[CheckIndex(index, Count())] = Admitted(element); }
+  void Insert(int index, Value element) override {
+    Ref<IValue> admitted = Admitted(element);
+    Get().insert(Get().begin() + CheckIndex(index, Count() + 1), std::move(admitted));
+  }
+  void RemoveAt(int index) override { Get().erase(Get().begin() + CheckIndex(index, Count())); }
+
+ private:
+  Value AsElement(Value value) const override { return Box(Unbox<Ref<IValue>>(value)); }
+  Ref<IValue> Admitted(Value& element) const {
+    auto value = Unbox<Ref<IValue>>(element);
+    if (value) _array.CheckCanHold(*value);
+    return value;
+  }
+
+  // Kept alive by the collection's own reference to its owner.
+  const Array& _array;
+};
+
 template <class T>
 auto ContentOf(Value value) {
   const T* typed = Cast<T>(value.AsObject());
@@ -53,7 +79,16 @@ void IValue::Describe(TypeBuilder<IValue, Object>& type) {
 }
 
 void Array::Describe(TypeBuilder<Array, IValue>& type) {
-  type.Constructor<>().Field("Value", &Array::Value, kScript).Method("AddValue", &Array::AddValue);
+  const auto setValue = [](Array& array, std::vector<Ref<IValue>> elements) {
+    for (const Ref<IValue>& element : elements) {
+      if (element) array.CheckCanHold(*element);
+    }
+    array.Value = std::move(elements);
+  };
+  type.Constructor<>()
+      .Property(
+          "Value", [](Array& array) { return Ref<List>(New<Elements>(array)); }, setValue, kScript)
+      .Method("AddValue", &Array::AddValue);
 }
 
 int Array::Size() const {
@@ -86,6 +121,11 @@ int Array::Size() const {
 }
 
 void Array::AddValue(IValue& value) {
+  CheckCanHold(value);
+  Value.emplace_back(&value);
+}
+
+void Array::CheckCanHold(const IValue& value) const {
   // A walk over the arrays that the value holds, each once.
   std::vector<const Array*> open;
   if (const auto* array = Cast<Array>(&value)) open.push_back(array);
@@ -98,7 +138,6 @@ void Array::AddValue(IValue& value) {
       if (const auto* inner = Cast<Array>(element.Get())) open.push_back(inner);
     }
   }
-  Value.emplace_back(&value);
 }
 
 void Parser::Describe(TypeBuilder<Parser>& type) { type.Static("Decode", &Decode); }

@@ -54,6 +54,8 @@ class Array final : public IValue {
   int Size() const override;
   /// Throws for a value that holds this array: it would never be released.
   void AddValue(IValue& value);
+  /// Throws likewise.
+  void CheckCanHold(const IValue& value) const;
 
   std::vector<Ref<IValue>> Value;
 };

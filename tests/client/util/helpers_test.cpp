@@ -127,9 +127,11 @@ TEST_F(HelpersTest, DecodesTaggedValuesToAnyDepth) {
     outer:AddValue(array)
     raises("itself", array.AddValue, array, outer)
     raises("itself", array.AddValue, array, array)
-    array.Value:Add(array)
-    raises("itself", function() return array.Size end)
-    array.Value:Clear())");
+    raises("itself", function() array.Value:Add(outer) end)
+    raises("itself", function() array.Value[0] = array end)
+    raises("itself", function() array.Value = { outer } end)
+    array.Value:Add(Binary.Array.New())
+    equal({ #array.Value, #outer.Value, array.Value[2].Kind }, { 3, 1, 8 }))");
   std::string deep;
   for (int level = 199'999; level >= 0; --level) AppendNumber(deep += '\10', level * 5);
   EXPECT_EQ(Binary::Parser::Decode(deep)->Size(), 199'999 * 5);
