@@ -1,5 +1,7 @@
 #include "platform/gui/layout/line_layout_group.h"
 
+#include <cmath>
+
 #include "platform/gui/layout/content_size_fitter.h"
 
 namespace parlour {
@@ -59,6 +61,10 @@ std::vector<LineLayoutGroup::Slot> LineLayoutGroup::Slots(int axis) const {
       sizes = LayoutRebuilder::Measure(*child, axis);
     } else {
       sizes.min = sizes.preferred = OwnSize(*child, axis);
+    }
+    // A size that a script has made no number would take every sibling's place with it.
+    for (const auto size : {&LayoutSizes::min, &LayoutSizes::preferred, &LayoutSizes::flexible}) {
+      if (!std::isfinite(sizes.*size)) sizes.*size = 0;
     }
     if (_expands[axis]) sizes.flexible = std::max(1.0f, sizes.flexible);
     slots.push_back({child, sizes});

@@ -71,6 +71,17 @@ TEST_F(LayoutTest, GroupsPlaceTheirChildrenAndSoDoTheirCopies) {
   }
 }
 
+TEST_F(LayoutTest, ASizeThatIsNoNumberTakesNoSiblingWithIt) {
+  SceneObject& controlling = SpawnGroup(R"({"type": "Engine.UI.VerticalLayoutGroup", "controlHeight": true})",
+                                        {R"("preferredHeight": 0)", R"("preferredHeight": 30)"});
+  SceneObject& leaving = SpawnGroup(R"({"type": "Engine.UI.VerticalLayoutGroup"})", {"", ""});
+  Lua(R"(find("Group/1", Engine.UI.LayoutElement).preferredHeight = 0/0)");
+  leaving.GetTransform().GetChild(0).AsRect()->SetSizeDelta({40, std::nanf("")});
+  Step();
+  EXPECT_EQ(Places(controlling), "(0 0 40 0)(0 0 40 30)");
+  EXPECT_THAT(Places(leaving), testing::EndsWith("(0 0 40 20)"));
+}
+
 TEST_F(LayoutTest, AFittedGroupFollowsEveryChangeWithOneRebuildAndOtherwiseRests) {
   SceneObject& group = SpawnGroup(R"({"type": "Engine.UI.VerticalLayoutGroup"},
                                      {"type": "Engine.UI.ContentSizeFitter", "verticalFit": "PreferredSize"})",
