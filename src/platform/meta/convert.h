@@ -17,6 +17,8 @@ namespace parlour {
 using OptionalText = std::optional<std::string>;
 
 /// A specialisation has `kType`, `Box` (to a Value) and `Unbox` (from a Value coerced to kType, which it may empty).
+/// One of the common kinds may also have `Take`, which reads an argument from Arguments, and `Give`, which hands a
+/// result to a ResultSink, without making a Value.
 template <class T>
 struct Convert;
 
@@ -70,6 +72,8 @@ struct Convert<bool> {
   static constexpr ValueType kType{ValueKind::Bool};
   static Value Box(bool flag) { return Value(flag); }
   static bool Unbox(Value& value) { return value.As<bool>(); }
+  static bool Take(Arguments& arguments, size_t index) { return arguments.Flag(index); }
+  static void Give(bool flag, ResultSink& results) { results.AddFlag(flag); }
 };
 
 template <std::integral T>
@@ -86,6 +90,8 @@ struct Convert<T> {
     const auto* number = value.If<int64_t>();
     return number ? static_cast<T>(*number) : static_cast<T>(value.As<uint64_t>());
   }
+  static T Take(Arguments& arguments, size_t index) { return static_cast<T>(arguments.Integer(index)); }
+  static void Give(T number, ResultSink& results) requires(kType.max <= INT64_MAX) { results.AddInteger(number); }
 };
 
 template <std::floating_point T>
@@ -93,6 +99,8 @@ struct Convert<T> {
   static constexpr ValueType kType{ValueKind::Number};
   static Value Box(T number) { return Value(double{number}); }
   static T Unbox(Value& value) { return static_cast<T>(value.As<double>()); }
+  static T Take(Arguments& arguments, size_t index) { return static_cast<T>(arguments.Number(index)); }
+  static void Give(T number, ResultSink& results) { results.AddNumber(number); }
 };
 
 template <class T>
@@ -103,6 +111,8 @@ struct Convert<T> {
       .kind = ValueKind::Integer, .type = &TypeOf<T>(), .min = Integer::kType.min, .max = Integer::kType.max};
   static Value Box(T member) { return Value(static_cast<int64_t>(member)); }
   static T Unbox(Value& value) { return static_cast<T>(Integer::Unbox(value)); }
+  static T Take(Arguments& arguments, size_t index) { return static_cast<T>(arguments.Integer(index)); }
+  static void Give(T member, ResultSink& results) { results.AddInteger(static_cast<int64_t>(member)); }
 };
 
 template <>
@@ -117,6 +127,7 @@ struct Convert<std::string_view> {
   static constexpr ValueType kType{ValueKind::Text};
   static Value Box(std::string_view text) { return Value(std::string(text)); }
   static std::string_view Unbox(Value& value) { return value.As<std::string>(); }
+  static std::string_view Take(Arguments& arguments, size_t index) { return arguments.Text(index); }
 };
 
 template <>
@@ -142,6 +153,7 @@ struct Convert<T*> {
     return object && !object->IsDestroyed() ? Value(Ref<Object>::FromAnchor(&object->GetAnchor())) : Value();
   }
   static T* Unbox(Value& value) { return static_cast<T*>(value.AsObject()); }
+  static T* Take(Arguments& arguments, size_t index) { return static_cast<T*>(arguments.ObjectAt(index)); }
 };
 
 template <ObjectType T>
@@ -149,6 +161,7 @@ struct Convert<T&> {
   static constexpr ValueType kType = Convert<T*>::kType.With(Presence::Required);
   static Value Box(const T& object) { return Convert<T*>::Box(&object); }
   static T& Unbox(Value& value) { return static_cast<T&>(*value.As<Ref<Object>>()); }
+  static T& Take(Arguments& arguments, size_t index) { return *Convert<T*>::Take(arguments, index); }
 };
 
 template <class T>
@@ -156,6 +169,7 @@ struct Convert<Ref<T>> {
   static constexpr ValueType kType = Convert<T*>::kType.With(Presence::Optional);
   static Value Box(Ref<T> object) { return object ? Value(Ref<Object>(std::move(object))) : Value(); }
   static Ref<T> Unbox(Value& value) { return Convert<T*>::Unbox(value); }
+  static Ref<T> Take(Arguments& arguments, size_t index) { return Convert<T*>::Take(arguments, index); }
 };
 
 /// Scripts pass a class as its table or by its full name.

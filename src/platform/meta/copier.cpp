@@ -32,7 +32,8 @@ class Handover final : public ResultSink {
 
   static void Copy(const Field& field, Object& original, Object& copy) {
     Handover handover(field.set, copy);
-    field.get.invoke(field.get, &original, {}, handover);
+    CoercedArguments none({});
+    field.get.invoke(field.get, &original, none, handover);
   }
 
  private:
@@ -40,7 +41,10 @@ class Handover final : public ResultSink {
 
   // A setter's own result comes here too, and is dropped.
   void Add(Value&& value) override {
-    if (Object* target = std::exchange(_target, nullptr)) _set.invoke(_set, target, {&value, 1}, *this);
+    if (Object* target = std::exchange(_target, nullptr)) {
+      CoercedArguments given({&value, 1});
+      _set.invoke(_set, target, given, *this);
+    }
   }
 
   const Method& _set;

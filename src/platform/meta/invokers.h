@@ -23,29 +23,43 @@ Object* OwnerOf(void* self) {
   return ObjectType<T> ? static_cast<Object*>(self) : nullptr;
 }
 
+/// A conversion with `Give` hands the result over without a Value.
+template <class R>
+void AddResult(R&& result, ResultSink& results) {
+  if constexpr (requires { ConvertOf<R>::Give(result, results); }) {
+    ConvertOf<R>::Give(result, results);
+  } else {
+    results.Add(Box(std::forward<R>(result)));
+  }
+}
+
 template <class R>
 void AddResults(R&& result, Object* owner, ResultSink& results) {
   using Bare = std::remove_cvref_t<R>;
   if constexpr (std::same_as<R, Results>) {
     for (Value& each : result) results.Add(std::move(each));
   } else if constexpr (kResultTypes<Bare>.size() > 1) {
-    std::apply([&](auto&... each) { (results.Add(Box(each)), ...); }, result);
+    std::apply([&](auto&... each) { (AddResult(each, results), ...); }, result);
   } else if constexpr (std::same_as<R, Bare&> && requires { &ConvertOf<R>::ShowLive; }) {
     results.Add(ConvertOf<R>::ShowLive(result, owner));
   } else {
-    results.Add(Box(std::forward<R>(result)));
+    AddResult(std::forward<R>(result), results);
   }
 }
 
 template <class Parameter>
 inline constexpr bool kIsRest = std::same_as<Parameter, std::span<const Value>>;
 
+/// A conversion with `Take` reads the argument without a Value where it can.
 template <class Parameter>
-decltype(auto) Argument(std::span<Value> arguments, size_t index) {
+decltype(auto) Argument(Arguments& arguments, size_t index) {
+  using Conversion = ConvertOf<Parameter>;
   if constexpr (kIsRest<Parameter>) {
-    return Parameter(arguments);
+    return Parameter(arguments.All());
+  } else if constexpr (requires { Conversion::Take(arguments, index); }) {
+    return Conversion::Take(arguments, index);
   } else {
-    return ConvertOf<Parameter>::Unbox(arguments[index]);
+    return Conversion::Unbox(arguments.At(index));
   }
 }
 
@@ -54,17 +68,20 @@ struct FunctionInvoker;
 
 template <class T, class Pointer, class R, size_t... i, class... Parameters>
 struct FunctionInvoker<T, Pointer, R, std::index_sequence<i...>, Parameters...> {
-  static R Call(Pointer target, [[maybe_unused]] void* self, [[maybe_unused]] std::span<Value> arguments) {
+  static R Call(Pointer target, [[maybe_unused]] void* self, [[maybe_unused]] Arguments& arguments) {
+    // Braces take the arguments in order, so that the first one that does not fit is the one reported.
+    [[maybe_unused]] std::tuple<decltype(Argument<Parameters>(arguments, i))...> taken{
+        Argument<Parameters>(arguments, i)...};
     if constexpr (std::is_void_v<T>) {
-      return target(Argument<Parameters>(arguments, i)...);
+      return target(std::get<i>(std::move(taken))...);
     } else if constexpr (std::is_member_pointer_v<Pointer>) {
-      return (SelfAs<T>(self).*target)(Argument<Parameters>(arguments, i)...);
+      return (SelfAs<T>(self).*target)(std::get<i>(std::move(taken))...);
     } else {
-      return target(SelfAs<T>(self), Argument<Parameters>(arguments, i)...);
+      return target(SelfAs<T>(self), std::get<i>(std::move(taken))...);
     }
   }
 
-  static void Invoke(const Method& method, void* self, std::span<Value> arguments, ResultSink& results) {
+  static void Invoke(const Method& method, void* self, Arguments& arguments, ResultSink& results) {
     if constexpr (std::is_void_v<R>) {
       Call(method.Target<Pointer>(), self, arguments);
     } else {
@@ -83,12 +100,12 @@ struct FieldInvoker {
     }
   }
 
-  static void Get(const Method& method, void* self, std::span<Value>, ResultSink& results) {
+  static void Get(const Method& method, void* self, Arguments&, ResultSink& results) {
     AddResults(Slot(method, self), OwnerOf<T>(self), results);
   }
 
-  static void Set(const Method& method, void* self, std::span<Value> arguments, ResultSink&) {
-    Slot(method, self) = ConvertOf<Content>::Unbox(arguments[0]);
+  static void Set(const Method& method, void* self, Arguments& arguments, ResultSink&) {
+    Slot(method, self) = Argument<Content>(arguments, 0);
   }
 };
 

@@ -33,6 +33,20 @@ const Value& ArgumentOf(const Method& method, std::span<const Value> arguments, 
 
 }  // namespace
 
+double Arguments::Number(size_t parameter) { return At(parameter).As<double>(); }
+
+int64_t Arguments::Integer(size_t parameter) {
+  Value& value = At(parameter);
+  const auto* number = value.If<int64_t>();
+  return number ? *number : static_cast<int64_t>(value.As<uint64_t>());
+}
+
+bool Arguments::Flag(size_t parameter) { return At(parameter).As<bool>(); }
+
+std::string_view Arguments::Text(size_t parameter) { return At(parameter).As<std::string>(); }
+
+Object* Arguments::ObjectAt(size_t parameter) { return At(parameter).AsObject(); }
+
 const Value* Method::DefaultOf(size_t parameter) const {
   const size_t first = signature.parameters.size() - defaults.size();
   return parameter >= first ? &defaults[parameter - first] : nullptr;
@@ -57,7 +71,8 @@ Value Method::Call(void* self, std::span<const Value> arguments) const {
   if (!isVariadic && signature.parameters.size() == 1) {
     Value argument = ArgumentOf(*this, arguments, 0);
     Coerce(argument, *signature.parameters[0]);
-    invoke(*this, self, {&argument, 1}, result);
+    CoercedArguments given({&argument, 1});
+    invoke(*this, self, given, result);
     return std::move(result.value);
   }
   std::vector<Value> coerced;
@@ -65,7 +80,8 @@ Value Method::Call(void* self, std::span<const Value> arguments) const {
   for (size_t i = 0; i < signature.parameters.size(); ++i) {
     Coerce(coerced.emplace_back(ArgumentOf(*this, arguments, i)), *signature.parameters[i]);
   }
-  invoke(*this, self, coerced, result);
+  CoercedArguments given(coerced);
+  invoke(*this, self, given, result);
   return std::move(result.value);
 }
 

@@ -21,10 +21,46 @@ inline constexpr unsigned kShorthand = 8;
 /// A method that only events wired in a template can call. They can call the scripts' methods too.
 inline constexpr unsigned kWiredOnly = 0;
 
-/// Takes the results of a call, in order.
+/// Gives a call its arguments, one for each parameter and of that parameter's type. The common kinds can be taken
+/// without making a Value: a script's stack serves them in place, and anything else through At.
+class Arguments {
+ public:
+  /// Coerced to the parameter's type, and kept until the call returns; Convert::Unbox may empty it.
+  virtual Value& At(size_t parameter) = 0;
+  /// What a variadic method was given, as it came.
+  virtual std::span<Value> All() = 0;
+
+  // These take the argument from At.
+  virtual double Number(size_t parameter);
+  /// The bits of an unsigned one beyond the signed range.
+  virtual int64_t Integer(size_t parameter);
+  virtual bool Flag(size_t parameter);
+  virtual std::string_view Text(size_t parameter);
+  /// A live object, or null.
+  virtual Object* ObjectAt(size_t parameter);
+
+ protected:
+  ~Arguments() = default;
+};
+
+/// Values already coerced, one for each parameter.
+class CoercedArguments final : public Arguments {
+ public:
+  explicit CoercedArguments(std::span<Value> values) : _values(values) {}
+  Value& At(size_t parameter) override { return _values[parameter]; }
+  std::span<Value> All() override { return _values; }
+
+ private:
+  std::span<Value> _values;
+};
+
+/// Takes the results of a call, in order. The common kinds may come without a Value.
 class ResultSink {
  public:
   virtual void Add(Value&& result) = 0;
+  virtual void AddNumber(double number) { Add(Value(number)); }
+  virtual void AddInteger(int64_t number) { Add(Value(number)); }
+  virtual void AddFlag(bool flag) { Add(Value(flag)); }
 
  protected:
   ~ResultSink() = default;
@@ -32,8 +68,8 @@ class ResultSink {
 
 /// One overload of a method or a constructor, or one accessor of a field.
 struct Method {
-  /// `self` is an Object* or points at a compound. There is one coerced argument for each parameter.
-  using Invoker = void (*)(const Method& method, void* self, std::span<Value> arguments, ResultSink& results);
+  /// `self` is an Object* or points at a compound.
+  using Invoker = void (*)(const Method& method, void* self, Arguments& arguments, ResultSink& results);
 
   Invoker invoke = nullptr;
   Signature signature;

@@ -1,7 +1,6 @@
 #include "platform/script/lua_bridge.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/script/lua_references.h"
 
@@ -16,20 +15,8 @@ constexpr std::string_view kPrelude =
 constexpr int kForeignType = 10;
 constexpr int64_t kLargestExactInteger = int64_t{1} << 53;
 
-/// What a script holds for an object. The mark tells it from other userdata of the same size.
-struct Userdata {
-  static constexpr char kMark = 0;
-  const char* mark;
-  Anchor* anchor;
-};
-
-Userdata* UserdataAt(lua_State* lua, int index) {
-  auto* data = static_cast<Userdata*>(lua_touserdata(lua, index));
-  return data && lua_objlen(lua, index) == sizeof(Userdata) && data->mark == &Userdata::kMark ? data : nullptr;
-}
-
 int ReleaseUserdata(lua_State* lua) {
-  if (Userdata* data = UserdataAt(lua, 1)) {
+  if (LuaUserdata* data = LuaUserdata::At(lua, 1)) {
     data->mark = nullptr;
     data->anchor->Release();
   }
@@ -192,11 +179,8 @@ void LuaBridge::Push(lua_State* lua, const Value& value) {
   luaL_checkstack(lua, 8, nullptr);
   if (const auto* number = value.If<double>()) return lua_pushnumber(lua, *number);
   if (const auto* flag = value.If<bool>()) return lua_pushboolean(lua, *flag);
-  if (const auto* number = value.If<int64_t>()) {
-    const bool isExact = *number >= -kLargestExactInteger && *number <= kLargestExactInteger;
-    return isExact ? lua_pushnumber(lua, static_cast<double>(*number)) : PushInteger(lua, "int64", *number);
-  }
-  if (const auto* number = value.If<uint64_t>()) return PushInteger(lua, "uint64", *number);
+  if (const auto* number = value.If<int64_t>()) return PushInteger(lua, *number);
+  if (const auto* number = value.If<uint64_t>()) return PushForeignInteger(lua, "uint64", *number);
   if (const auto* text = value.If<std::string>()) return PushText(lua, *text);
   if (const auto* compound = value.If<Compound>()) return PushCompound(lua, *compound);
   if (const auto* type = value.If<const TypeInfo*>()) return PushRegistered(lua, ClassOf(lua, **type).table);
@@ -204,7 +188,12 @@ void LuaBridge::Push(lua_State* lua, const Value& value) {
   lua_pushnil(lua);
 }
 
-void LuaBridge::PushInteger(lua_State* lua, const char* maker, uint64_t bits) const {
+void LuaBridge::PushInteger(lua_State* lua, int64_t number) const {
+  const bool isExact = number >= -kLargestExactInteger && number <= kLargestExactInteger;
+  isExact ? lua_pushnumber(lua, static_cast<double>(number)) : PushForeignInteger(lua, "int64", number);
+}
+
+void LuaBridge::PushForeignInteger(lua_State* lua, const char* maker, uint64_t bits) const {
   PushPrelude(lua, maker);
   lua_call(lua, 0, 1);
   std::memcpy(const_cast<void*>(lua_topointer(lua, -1)), &bits, sizeof bits);
@@ -261,7 +250,7 @@ void LuaBridge::PushUserdata(lua_State* lua, Object& object) {
   if (!known || identityOf(known->Get()) != identity) {
     lua_pop(lua, 1);
     const int metatable = ClassOf(lua, object.Type()).metatable;
-    new (lua_newuserdata(lua, sizeof(Userdata))) Userdata{&Userdata::kMark, &object.GetAnchor()};
+    new (lua_newuserdata(lua, sizeof(LuaUserdata))) LuaUserdata{&LuaUserdata::kMark, &object.GetAnchor()};
     object.GetAnchor().Retain();
     PushRegistered(lua, metatable);
     lua_setmetatable(lua, -2);
@@ -276,11 +265,6 @@ void LuaBridge::PushUserdata(lua_State* lua, Object& object) {
 }
 
 // ---- From Lua to the host ----
-
-Anchor* LuaBridge::AnchorAt(lua_State* lua, int index) {
-  const Userdata* data = UserdataAt(lua, index);
-  return data ? data->anchor : nullptr;
-}
 
 Value LuaBridge::Read(lua_State* lua, int index) {
   switch (lua_type(lua, index)) {
@@ -302,13 +286,6 @@ Value LuaBridge::Read(lua_State* lua, int index) {
 
 Value LuaBridge::Read(lua_State* lua, int index, const ValueType& type) {
   const int given = lua_type(lua, index);
-  if (given == LUA_TNUMBER && type.kind == ValueKind::Number) return Value(lua_tonumber(lua, index));
-  if (given == LUA_TNUMBER && type.kind == ValueKind::Integer) {
-    const double number = lua_tonumber(lua, index);
-    const bool fits =
-        std::abs(number) < 0x1p53 && number >= static_cast<double>(type.min) && number <= static_cast<double>(type.max);
-    if (fits) return Value(static_cast<int64_t>(number));
-  }
   if (given == LUA_TSTRING && type.kind == ValueKind::Bytes) return Value(TextAt(lua, index));
   if (given == LUA_TTABLE && type.kind == ValueKind::Compound) {
     if (const auto compound = CompoundAt(lua, index, *type.type)) return Value(*compound);
@@ -368,7 +345,9 @@ const LuaBridge::ClassRefs& LuaBridge::ClassOf(lua_State* lua, const TypeInfo& t
 
 void LuaBridge::PushCallSite(lua_State* lua, const TypeInfo& type, std::string_view name,
                              std::span<const Method> overloads) {
-  lua_pushlightuserdata(lua, &_callSites.emplace_back(*this, type, name, overloads));
+  // Lua collects it with the function. A full userdata is quicker to read than a light one.
+  static_assert(std::is_trivially_destructible_v<LuaCallSite>);
+  new (lua_newuserdata(lua, sizeof(LuaCallSite))) LuaCallSite(*this, type, name, overloads);
   lua_pushcclosure(lua, &LuaCallSite::Dispatch, 1);
 }
 

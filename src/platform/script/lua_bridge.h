@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <lua.hpp>
 #include <map>
 #include <memory>
@@ -12,6 +11,19 @@
 namespace parlour {
 
 class LuaReference;
+
+/// What a script holds for an object. The mark tells it from other userdata of the same size.
+struct LuaUserdata {
+  static constexpr char kMark = 0;
+  const char* mark;
+  Anchor* anchor;
+
+  /// Null when the value is something else.
+  static LuaUserdata* At(lua_State* lua, int index) {
+    auto* data = static_cast<LuaUserdata*>(lua_touserdata(lua, index));
+    return data && lua_objlen(lua, index) == sizeof(LuaUserdata) && data->mark == &kMark ? data : nullptr;
+  }
+};
 
 /// Owns a Lua state and moves values in and out of it. Private to this folder; main thread only.
 /// The members that take a lua_State may raise Lua errors: they belong inside Protect or a function that Lua called.
@@ -42,6 +54,8 @@ class LuaBridge : public std::enable_shared_from_this<LuaBridge> {
   }
 
   void Push(lua_State* lua, const Value& value);
+  /// As a number up to 2^53, and as one of LuaJIT's 64-bit integers beyond.
+  void PushInteger(lua_State* lua, int64_t number) const;
   /// A table comes as a Table, even one that is a vector.
   Value Read(lua_State* lua, int index);
   /// Coerced to the type.
@@ -49,7 +63,10 @@ class LuaBridge : public std::enable_shared_from_this<LuaBridge> {
   /// As Read, but a vector or the like that the host made comes as a Compound.
   Value Inspect(lua_State* lua, int index);
   /// Null when the value is not an object of the host.
-  static Anchor* AnchorAt(lua_State* lua, int index);
+  static Anchor* AnchorAt(lua_State* lua, int index) {
+    const LuaUserdata* data = LuaUserdata::At(lua, index);
+    return data ? data->anchor : nullptr;
+  }
 
   /// Destroys every reference to a script's value. Scripts that are still running can finish.
   void Close();
@@ -67,7 +84,7 @@ class LuaBridge : public std::enable_shared_from_this<LuaBridge> {
   void RunPrelude(lua_State* lua);
   void PushPrelude(lua_State* lua, const char* name) const;
 
-  void PushInteger(lua_State* lua, const char* maker, uint64_t bits) const;
+  void PushForeignInteger(lua_State* lua, const char* maker, uint64_t bits) const;
   void PushCompound(lua_State* lua, const Compound& compound);
   void PushObject(lua_State* lua, Object& object);
   void PushPlainTable(lua_State* lua, const PlainTable& table);
@@ -100,7 +117,6 @@ class LuaBridge : public std::enable_shared_from_this<LuaBridge> {
   std::unordered_map<const TypeInfo*, ClassRefs> _classes;
   std::unordered_map<const void*, const TypeInfo*> _typeOfClassTable;
   std::unordered_map<const void*, const TypeInfo*> _typeOfCompoundMetatable;
-  std::deque<LuaCallSite> _callSites;
   std::map<std::pair<int, const void*>, LuaReference*> _references;
 };
 

@@ -1,45 +1,132 @@
 #include "platform/script/lua_call_site.h"
 
+#include <bit>
+#include <cmath>
+
 #include "platform/script/lua_bridge.h"
 
 namespace parlour {
 namespace {
 
-/// Room for a call's arguments on the stack; only the places that are used are constructed.
-class Arguments {
+/// The arguments of a call from Lua, read off the stack as the invoker takes them. Only those that are not already
+/// of their parameter's kind, and those of the other kinds, become Values.
+class StackArguments final : public Arguments {
  public:
   static constexpr size_t kCapacity = 16;
 
-  Arguments() {}
-  ~Arguments() { std::destroy_n(_values, _count); }
-
-  template <class Make>
-  void Add(Make make) {
-    if (_count == kCapacity) throw Error("too many parameters");
-    new (&_values[_count]) Value(make());
-    ++_count;
+  StackArguments(LuaBridge& bridge, lua_State* lua, const Method& method, int first)
+      : _bridge(bridge), _lua(lua), _method(method), _first(first) {}
+  StackArguments(const StackArguments&) = delete;
+  ~StackArguments() {
+    for (; _made != 0; _made &= _made - 1) std::destroy_at(&_values[std::countr_zero(_made)]);
   }
-  std::span<Value> All() { return {_values, _count}; }
+
+  double Number(size_t parameter) override {
+    const int index = IndexOf(parameter);
+    if (lua_type(_lua, index) == LUA_TNUMBER) return lua_tonumber(_lua, index);
+    return Arguments::Number(parameter);
+  }
+
+  int64_t Integer(size_t parameter) override {
+    const int index = IndexOf(parameter);
+    if (lua_type(_lua, index) == LUA_TNUMBER) {
+      const ValueType& type = TypeOf(parameter);
+      const double number = lua_tonumber(_lua, index);
+      const bool fits = std::abs(number) < 0x1p53 && number >= static_cast<double>(type.min) &&
+                        number <= static_cast<double>(type.max);
+      if (fits) return static_cast<int64_t>(number);
+    }
+    return Arguments::Integer(parameter);
+  }
+
+  bool Flag(size_t parameter) override {
+    const int index = IndexOf(parameter);
+    if (lua_type(_lua, index) == LUA_TBOOLEAN) return lua_toboolean(_lua, index) != 0;
+    return Arguments::Flag(parameter);
+  }
+
+  std::string_view Text(size_t parameter) override {
+    const int index = IndexOf(parameter);
+    if (lua_type(_lua, index) == LUA_TSTRING) {
+      size_t size = 0;
+      const char* text = lua_tolstring(_lua, index, &size);
+      return {text, size};
+    }
+    return Arguments::Text(parameter);
+  }
+
+  Object* ObjectAt(size_t parameter) override {
+    const Anchor* anchor = LuaBridge::AnchorAt(_lua, IndexOf(parameter));
+    Object* object = anchor ? anchor->Get() : nullptr;
+    if (object && object->Type().IsA(*TypeOf(parameter).type)) return object;
+    return Arguments::ObjectAt(parameter);
+  }
+
+  Value& At(size_t parameter) override {
+    if (parameter >= kCapacity) throw Error("too many parameters");
+    const unsigned bit = 1u << parameter;
+    if (!(_made & bit)) {
+      new (&_values[parameter]) Value(Read(parameter));
+      _made |= bit;
+    }
+    return _values[parameter];
+  }
+
+  std::span<Value> All() override {
+    for (int index = _first; index <= lua_gettop(_lua); ++index) _rest.push_back(_bridge.Read(_lua, index));
+    return _rest;
+  }
 
  private:
+  int IndexOf(size_t parameter) const { return _first + static_cast<int>(parameter); }
+  const ValueType& TypeOf(size_t parameter) const { return *_method.signature.parameters[parameter]; }
+
+  Value Read(size_t parameter) {
+    const int index = IndexOf(parameter);
+    if (!_method.defaults.empty() && lua_isnoneornil(_lua, index)) {
+      if (const Value* fallback = _method.DefaultOf(parameter)) return *fallback;
+    }
+    try {
+      return _bridge.Read(_lua, index, TypeOf(parameter));
+    } catch (const Error& error) {
+      throw Error("argument {}: {}", parameter + 1, error.what());
+    }
+  }
+
+  LuaBridge& _bridge;
+  lua_State* _lua;
+  const Method& _method;
+  int _first;
+  /// Which of _values have been made.
+  uint16_t _made = 0;
   union {
     Value _values[kCapacity];
   };
-  size_t _count = 0;
+  std::vector<Value> _rest;
 };
 
-struct ResultPusher final : ResultSink {
-  ResultPusher(LuaBridge& bridge, lua_State* lua) : bridge(bridge), lua(lua) {}
+/// Lua leaves room for the first result; Push makes room for the others.
+class ResultPusher final : public ResultSink {
+ public:
+  ResultPusher(LuaBridge& bridge, lua_State* lua) : _bridge(bridge), _lua(lua) {}
 
   void Add(Value&& result) override {
-    // Lua guarantees room for the first few.
-    const auto* number = count++ == 0 ? result.If<double>() : nullptr;
-    number ? lua_pushnumber(lua, *number) : bridge.Push(lua, result);
+    ++_count;
+    _bridge.Push(_lua, result);
   }
+  void AddNumber(double number) override { IsFirst() ? lua_pushnumber(_lua, number) : Add(Value(number)); }
+  void AddInteger(int64_t number) override { IsFirst() ? _bridge.PushInteger(_lua, number) : Add(Value(number)); }
+  void AddFlag(bool flag) override { IsFirst() ? lua_pushboolean(_lua, flag) : Add(Value(flag)); }
 
-  LuaBridge& bridge;
-  lua_State* lua;
-  int count = 0;
+  int Count() const { return _count; }
+
+ private:
+  /// Counts the result when it is the first.
+  bool IsFirst() { return _count == 0 && ++_count; }
+
+  LuaBridge& _bridge;
+  lua_State* _lua;
+  int _count = 0;
 };
 
 void RefuseSurplus(lua_State* lua, int first, int wanted, int count) {
@@ -74,16 +161,12 @@ inline int LuaCallSite::Call(lua_State* lua) const {
     self = ReadSelf(lua);
   }
 
-  if (method.isVariadic) {
-    std::vector<Value> arguments;
-    for (int index = first; index <= count; ++index) arguments.push_back(_bridge.Read(lua, index));
-    return Invoke(lua, method, self, arguments);
-  }
   const int wanted = static_cast<int>(method.signature.parameters.size());
-  if (count >= first + wanted) RefuseSurplus(lua, first, wanted, count);
-  Arguments arguments;
-  for (int i = 0; i < wanted; ++i) arguments.Add([&] { return ReadArgument(lua, method, first, i); });
-  return Invoke(lua, method, self, arguments.All());
+  if (!method.isVariadic && count >= first + wanted) RefuseSurplus(lua, first, wanted, count);
+  StackArguments arguments(_bridge, lua, method, first);
+  ResultPusher results(_bridge, lua);
+  method.invoke(method, self, arguments, results);
+  return results.Count();
 }
 
 const Method& LuaCallSite::Choose(lua_State* lua, int count) const {
@@ -111,27 +194,14 @@ const Method& LuaCallSite::Choose(lua_State* lua, int count) const {
 inline Object* LuaCallSite::ReadSelf(lua_State* lua) const {
   const Anchor* anchor = LuaBridge::AnchorAt(lua, 1);
   Object* self = anchor ? anchor->Get() : nullptr;
-  if (self && self->Type().IsA(_type)) return self;
-  if (anchor && !self) throw Error("the object has been destroyed");
+  if (!self || !self->Type().IsA(_type)) RefuseSelf(lua);
+  return self;
+}
+
+void LuaCallSite::RefuseSelf(lua_State* lua) const {
+  const Anchor* anchor = LuaBridge::AnchorAt(lua, 1);
+  if (anchor && !anchor->Get()) throw Error("the object has been destroyed");
   throw Error("called on {} (\".\" in place of \":\"?)", _bridge.Read(lua, 1).KindName());
-}
-
-inline Value LuaCallSite::ReadArgument(lua_State* lua, const Method& method, int first, int parameter) const {
-  const int index = first + parameter;
-  if (!method.defaults.empty() && lua_isnoneornil(lua, index)) {
-    if (const Value* fallback = method.DefaultOf(parameter)) return *fallback;
-  }
-  try {
-    return _bridge.Read(lua, index, *method.signature.parameters[parameter]);
-  } catch (const Error& error) {
-    throw Error("argument {}: {}", parameter + 1, error.what());
-  }
-}
-
-inline int LuaCallSite::Invoke(lua_State* lua, const Method& method, void* self, std::span<Value> arguments) const {
-  ResultPusher results(_bridge, lua);
-  method.invoke(method, self, arguments, results);
-  return results.count;
 }
 
 }  // namespace parlour

@@ -21,8 +21,7 @@ class LuaCallSite {
   int Call(lua_State* lua) const;
   const Method& Choose(lua_State* lua, int count) const;
   Object* ReadSelf(lua_State* lua) const;
-  Value ReadArgument(lua_State* lua, const Method& method, int first, int parameter) const;
-  int Invoke(lua_State* lua, const Method& method, void* self, std::span<Value> arguments) const;
+  [[noreturn]] void RefuseSelf(lua_State* lua) const;
 
   LuaBridge& _bridge;
   const TypeInfo& _type;

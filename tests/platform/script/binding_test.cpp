@@ -108,6 +108,7 @@ TEST_F(BindingTest, MistakesAreErrorsThatNameClassAndMember) {
       ["seat.Ask(io.stdout, 1)"] = "Test.Seat.Ask: called on",
       ["seat.Ask(seat.transform, 1)"] = "Test.Seat.Ask: called on Engine.Transform",
       ["seat:Ask(1, 2)"] = "Test.Seat.Ask: takes 1 arguments, got 2",
+      ["Test.Seat.Divide('a', {})"] = "Test.Seat.Divide: argument 1: expected integer, got string",
       ["Test.Seat.Kind(true)"] = "Test.Seat.Kind: no form takes (boolean)",
       ["Test.Seat()"] = "Test.Seat has no constructor",
       ["seat:GetComponent 'Nothing'"] = 'there is no class "Nothing"',
