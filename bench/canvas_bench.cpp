@@ -71,7 +71,7 @@ BENCHMARK(MovingImages)->UseRealTime();
 /// The same quads with the same shader, written straight into one buffer, with no scene and no frame loop.
 void BareQuads(benchmark::State& state) {
   Stage stage;
-  std::vector<Vertex> vertices(kImageCount * 4);
+  std::vector<Vertex> vertices(size_t{kImageCount} * 4);
   std::vector<uint32_t> indices;
   for (uint32_t first = 0; first < vertices.size(); first += 4) {
     indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});

@@ -27,7 +27,7 @@ void EraseStep(benchmark::State& state) {
 
   // Every step has the whole disc to erase.
   const int across = 2 * eraser.brushRadius + 1;
-  const std::vector<uint8_t> opaque(across * across * 4, 255);
+  const std::vector<uint8_t> opaque(size_t{4} * across * across, 255);
   for ([[maybe_unused]] auto _ : state) {
     eraser.eraseTexture->SetBytes({side / 2 - eraser.brushRadius, side / 2 - eraser.brushRadius, across, across},
                                   opaque);

@@ -42,7 +42,7 @@ std::string RunCipher(CipherKind kind, std::string_view bytes, std::string_view 
   Check(context && EVP_CipherInit_ex(context.get(), cipher, nullptr, Unsigned(fullKey), Unsigned(iv), encrypt),
         "cannot start the cipher");
 
-  constexpr size_t kPieceSize = 16 * 1024;
+  constexpr size_t kPieceSize = size_t{16} * 1024;
   unsigned char piece[kPieceSize + EVP_MAX_BLOCK_LENGTH];
   int size = 0;
   std::string result;

@@ -1,5 +1,7 @@
 #include "base/color.h"
 
+#include <cmath>
+
 #include "base/bytes.h"
 #include "base/maths.h"
 #include "base/text.h"
@@ -24,7 +26,7 @@ std::optional<Color> ParseDigits(std::string_view text) {
   return ByteReader(*bytes).Read<Color32>(std::endian::native).ToColor();
 }
 
-unsigned char ToByte(float channel) { return static_cast<unsigned char>(Clamp01(channel) * 255 + 0.5f); }
+unsigned char ToByte(float channel) { return static_cast<unsigned char>(std::lround(Clamp01(channel) * 255)); }
 
 }  // namespace
 

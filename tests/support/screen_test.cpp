@@ -23,8 +23,14 @@ void ScreenTest::SaveScreenshot(const std::string& name) {
   }
 }
 
+Color HtmlColor(std::string_view html) {
+  const std::optional<Color> color = ParseHtmlColor(html);
+  if (!color) throw Error("{} is no colour", html);
+  return *color;
+}
+
 testing::Matcher<Color32> IsColor(std::string_view html, int tolerance) {
-  return IsNear(Color32::From(ParseHtmlColor(html).value()), tolerance);
+  return IsNear(Color32::From(HtmlColor(html)), tolerance);
 }
 
 void PrintTo(Color32 color, std::ostream* stream) { *stream << '#' << ToHtmlColor(color.ToColor()); }

@@ -23,6 +23,8 @@ class ScreenTest : public UiTest {
   RenderSystem renderSystem{world};
 };
 
+/// A colour as HTML writes it. Throws for a text that names none.
+Color HtmlColor(std::string_view html);
 /// Matches a Color32 whose channels are all within `tolerance` of a colour as HTML writes it.
 testing::Matcher<Color32> IsColor(std::string_view html, int tolerance = 2);
 void PrintTo(Color32 color, std::ostream* stream);

@@ -57,7 +57,7 @@ MapData::MapData(uint8_t row, uint8_t col, Vector2 origin, double gridangle, flo
   const auto sine = static_cast<float>(std::sin(gridangle));
   const auto cosine = static_cast<float>(std::cos(gridangle));
   const float side = halfhigh / sine;
-  crdList.reserve(row * col);
+  crdList.reserve(size_t{row} * col);
   for (uint8_t r = 0; r < row; ++r) {
     for (uint8_t c = 0; c < col; ++c) {
       const Vector2 position(originX + side * static_cast<float>(r + c) * cosine,

@@ -30,7 +30,7 @@ class PathSearch {
   std::vector<Ref<Crd>> WalkBack() const {
     std::vector<Ref<Crd>> path;
     for (Crd* cell = &_target; cell != &_start; cell = &*cell->Connection) {
-      if (std::ssize(path) == _grid.row * _grid.col) throw Error("the way back does not lead to the start");
+      if (std::ssize(path) == ptrdiff_t{_grid.row} * _grid.col) throw Error("the way back does not lead to the start");
       path.emplace_back(cell);
     }
     std::ranges::reverse(path);

@@ -42,7 +42,7 @@ std::atomic<bool> ended = false;
 std::vector<std::string> Arguments(const Record& record, size_t count) {
   const std::string text = record.filePath.value_or("");
   const auto pieces = Split(text, ',');
-  if (pieces.size() < count) throw Error("{} needs {} arguments: {}", *record.method, count, text);
+  if (pieces.size() < count) throw Error("{} needs {} arguments: {}", record.method.value_or(""), count, text);
   return {pieces.begin(), pieces.end()};
 }
 
@@ -56,7 +56,7 @@ void CompressDir(const Record& record, const std::stop_token& stop) {
   const auto level = ParseNumber<int>(arguments[1]);
   const std::string includeRoot = ToLower(Trim(arguments[3]));
   if (!level || (includeRoot != "true" && includeRoot != "false")) {
-    throw Error("compressDir cannot read its level or its truth value: {}", *record.filePath);
+    throw Error("compressDir cannot read its level or its truth value: {}", record.filePath.value_or(""));
   }
   FileUtility::ZipResult([&] { ZipFile(arguments[2], stop).PackFolder(arguments[0], *level, includeRoot == "true"); },
                          stop);

@@ -53,8 +53,8 @@ std::vector<float> ReadSamples(std::string_view bytes, int bits) {
 }
 
 Ref<SoundClip> MakeClip(std::string name, const std::vector<float>& samples, int channels, int rate) {
-  const auto clip =
-      SoundClip::Create(std::move(name), Truncate(samples.size() / std::max(channels, 1)), channels, rate);
+  const size_t frames = samples.size() / std::max(channels, 1);
+  const auto clip = SoundClip::Create(std::move(name), Truncate(frames), channels, rate);
   clip->SetSamples(samples);
   return clip;
 }

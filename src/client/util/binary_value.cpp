@@ -99,6 +99,11 @@ int Array::Size() const {
   };
   // Scripts can put one array in many places, so each is summed once. It has no size while it is being summed.
   std::unordered_map<const Array*, std::optional<int>> sizes{{this, std::nullopt}};
+  const auto summed = [&](const Array* array) {
+    const std::optional<int> size = sizes[array];
+    if (!size) throw Error("the array holds itself");
+    return *size;
+  };
   for (std::vector<Sum> sums{{this}}; !sums.empty();) {
     Sum& sum = sums.back();
     if (sum.size > INT32_MAX) throw Error("the array is too large");
@@ -113,11 +118,10 @@ int Array::Size() const {
       sums.push_back({inner});
       continue;
     }
-    if (inner && !sizes[inner]) throw Error("the array holds itself");
-    sum.size += int64_t{inner ? *sizes[inner] : element.Size()} + HeaderSize(element.GetKind());
+    sum.size += int64_t{inner ? summed(inner) : element.Size()} + HeaderSize(element.GetKind());
     ++sum.next;
   }
-  return *sizes[this];
+  return summed(this);
 }
 
 void Array::AddValue(IValue& value) {

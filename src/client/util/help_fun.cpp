@@ -148,7 +148,7 @@ Ref<Sprite> HelpFun::GetQRCodeForUrl(std::string_view text, int width, int heigh
   const int top = height - 1 - (height - side) / 2;
   Bitmap picture(width, height, {255, 255, 255, 255});
   for (int y = 0; y < side; ++y) {
-    const unsigned char* modules = code->data + y / scale * code->width;
+    const unsigned char* modules = code->data + ptrdiff_t{y / scale} * code->width;
     for (int x = 0; x < side; ++x) {
       if (modules[x / scale] & 1) picture.At(left + x, top - y) = {0, 0, 0, 255};
     }

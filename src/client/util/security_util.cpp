@@ -31,8 +31,9 @@ std::string DecryptBlocks(std::string_view cipherText, std::string_view key) {
   std::string bytes;
   for (const std::string_view block : Split(cipherText, '@')) {
     if (block.empty()) continue;
-    const std::string digits = std::string(block.size() % 2, '0').append(block);
-    bytes += ModularPower(FromHex(digits).value(), exponent, modulus);
+    const auto number = FromHex(std::string(block.size() % 2, '0').append(block));
+    if (!number) throw Error("a block of the cipher text is not hexadecimal");
+    bytes += ModularPower(*number, exponent, modulus);
   }
   return DecodeUtf8(bytes);
 }

@@ -31,13 +31,13 @@ Zip OpenZip(const ZipSource& source, int flags, std::string_view failure) {
 zip_uint64_t AddZipEntry(zip_t* zip, const std::string& name, ZipSource content) {
   const zip_int64_t index = zip_file_add(zip, name.c_str(), content.get(), ZIP_FL_ENC_GUESS | ZIP_FL_OVERWRITE);
   if (index < 0) throw Error("cannot add {}: {}", name, zip_strerror(zip));
-  content.release();
+  static_cast<void>(content.release());  // The archive owns it now.
   return index;
 }
 
 void CloseZip(Zip zip, std::string_view name) {
   if (zip_close(zip.get()) != 0) throw Error("cannot write {}: {}", name, zip_strerror(zip.get()));
-  zip.release();
+  static_cast<void>(zip.release());  // Closing has freed it.
 }
 
 }  // namespace parlour

@@ -18,6 +18,12 @@ constexpr double kSecondsBetweenSaves = 1;
 
 Preferences* current = nullptr;
 
+template <class T>
+T Checked(std::optional<T> read) {
+  if (!read) throw Error("the file holds a damaged entry");
+  return *std::move(read);
+}
+
 }  // namespace
 
 void Preferences::Describe(TypeBuilder<Preferences>& type) {
@@ -81,10 +87,10 @@ void Preferences::DeleteAll() { Changing().clear(); }
 
 void Preferences::Load() {
   for (const auto& [key, kind, text] : ParseJson(ReadFile(_path)).get<std::vector<std::array<std::string, 3>>>()) {
-    Stored& value = _values[FromBase64(key).value()];
-    if (kind == "int") value = ParseNumber<int>(text).value();
-    if (kind == "float") value = ParseNumber<float>(text).value();
-    if (kind == "string") value = FromBase64(text).value();
+    Stored& value = _values[Checked(FromBase64(key))];
+    if (kind == "int") value = Checked(ParseNumber<int>(text));
+    if (kind == "float") value = Checked(ParseNumber<float>(text));
+    if (kind == "string") value = Checked(FromBase64(text));
   }
 }
 

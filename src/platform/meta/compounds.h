@@ -23,13 +23,22 @@ struct Convert<T> {
   static constexpr ValueType kType{ValueKind::Compound, Presence::Required, &TypeOf<T>()};
   static Value Box(const T& content) {
     Compound compound{kType.type, {}};
-    std::memcpy(compound.parts.data(), &content, sizeof(T));
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      std::memcpy(compound.parts.data(), &content, sizeof(T));
+    } else {
+      // The vectors and the quaternion have constructors of their own, so they go part by part.
+      for (glm::length_t part = 0; part < T::length(); ++part) compound.parts[part] = content[part];
+    }
     return Value(compound);
   }
   static T Unbox(Value& value) { return From(value.As<Compound>()); }
   static T From(const Compound& compound) {
     T content;
-    std::memcpy(static_cast<void*>(&content), compound.parts.data(), sizeof(T));
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      std::memcpy(static_cast<void*>(&content), compound.parts.data(), sizeof(T));
+    } else {
+      for (glm::length_t part = 0; part < T::length(); ++part) content[part] = compound.parts[part];
+    }
     return content;
   }
 };

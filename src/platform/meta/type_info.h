@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -85,7 +86,8 @@ struct Method {
   template <class Pointer>
   Pointer Target() const {
     Pointer pointer;
-    std::memcpy(&pointer, target.data(), sizeof pointer);
+    const std::span bytes = std::as_writable_bytes(std::span(&pointer, 1));
+    std::memcpy(bytes.data(), target.data(), bytes.size());
     return pointer;
   }
 

@@ -7,9 +7,9 @@ ValueTween::ValueTween(Object* subject, Getter get, Setter set, Vector4 end, flo
 
 Tween& ValueTween::From() {
   if (_start || !IsAlive()) return *this;
-  FixWay();
-  std::swap(*_start, _end);
-  Write(*_start);
+  Vector4& start = FixWay();
+  std::swap(start, _end);
+  Write(start);
   return *this;
 }
 
@@ -34,19 +34,20 @@ ValueTween& ValueTween::SetShortestTurn(bool shortest) {
 }
 
 void ValueTween::Show(std::optional<float> share) {
-  if (!_start) FixWay();
+  const Vector4 start = _start ? *_start : FixWay();
   const float t = share.value_or(0);
-  const Vector4 straight = t == 1 ? _end : Lerp(*_start, _end, t);
+  const Vector4 straight = t == 1 ? _end : Lerp(start, _end, t);
   Write(_detour ? straight + _detour(t) : straight);
 }
 
-void ValueTween::FixWay() {
-  _start = _get();
+Vector4& ValueTween::FixWay() {
+  Vector4& start = _start.emplace(_get());
   if (_relative) {
-    _end += *_start;
+    _end += start;
   } else if (_shortestTurn) {
-    for (int i = 0; i != _end.length(); ++i) _end[i] -= std::nearbyint((_end[i] - (*_start)[i]) / 360) * 360;
+    for (int i = 0; i != _end.length(); ++i) _end[i] -= std::nearbyint((_end[i] - start[i]) / 360) * 360;
   }
+  return start;
 }
 
 }  // namespace parlour

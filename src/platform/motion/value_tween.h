@@ -23,7 +23,8 @@ class ValueTween final : public Tween {
 
  private:
   void Show(std::optional<float> share) override;
-  void FixWay();
+  /// Takes the start from the subject, and returns it.
+  Vector4& FixWay();
   void Write(Vector4 value) const { _set(_snapping ? glm::round(value) : value); }
 
   Getter _get;

@@ -25,7 +25,7 @@ TEST_F(HelpersTest, CiphersAgreeWithTheOpensslCommand) {
   BuildSettings::Set("desIv", "3132333435363738");
   const std::string des = openssl("-des-cbc -K 3132333435363738 -iv 3132333435363738");
   EXPECT_EQ(ours("KeshSecurity.Md5Encrypt('麻将 tiles')"), des);
-  EXPECT_EQ(ToBase64(*FromHex(ours("SecurityUtil.DESEncode('麻将 tiles', '123456789')"))), des);
+  EXPECT_EQ(ToBase64(FromHex(ours("SecurityUtil.DESEncode('麻将 tiles', '123456789')")).value_or("")), des);
   EXPECT_EQ(ours("KeshSecurity.Encrypt3DES('麻将 tiles', 'abc')"),
             openssl("-des-ede -K 900150983cd24fb0d6963f7d28e17f72"));
   EXPECT_EQ(ToBase64(ours("tostring(SecurityUtils.EncryptData('麻将 tiles', ('a'):rep(32), ('a'):rep(16)))")),
@@ -61,7 +61,7 @@ TEST_F(HelpersTest, DigestsAndCiphersMatchPublishedVectors) {
   BuildSettings::Set("desIv", "1234567890abcdef");
   const auto des = FromBase64(Lua("return KeshSecurity.Md5Encrypt 'Now is the time for all '").ToString());
   BuildSettings::Clear();
-  EXPECT_EQ(ToHex(des.value().substr(0, 24)), "e5c7cdde872bf27c43e934008c389c0f683788499a7c05f6");
+  EXPECT_EQ(ToHex(des.value_or("").substr(0, 24)), "e5c7cdde872bf27c43e934008c389c0f683788499a7c05f6");
 
   const std::string aes = Lua(R"(return tostring(SecurityUtils.EncryptData(
     unhex "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51",

@@ -31,7 +31,7 @@ class CanvasTest : public ScreenTest {
   /// An image named after its colour, placed from the lower left corner of its parent.
   static Image& AddImage(const Component& parent, const char* color, Rect place) {
     Image& image = SceneObject::Create(color, &parent.GetTransform()).AddComponent<Image>();
-    image.SetColor(*ParseHtmlColor(color));
+    image.SetColor(HtmlColor(color));
     RectTransform& rect = image.GetRectTransform();
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({0, 0});
@@ -47,7 +47,7 @@ class CanvasTest : public ScreenTest {
     Bitmap picture(rows[0].size(), rows.size());
     for (int y = 0; y < picture.height; ++y) {
       for (int x = 0; x < picture.width; ++x) {
-        picture.At(x, y) = Color32::From(*ParseHtmlColor(colors.at(rows.rbegin()[y][x])));
+        picture.At(x, y) = Color32::From(HtmlColor(colors.at(rows.rbegin()[y][x])));
       }
     }
     const auto texture = New<Texture2D>(picture);
@@ -295,7 +295,7 @@ TEST_F(CanvasTest, WorldSpaceCanvasesSortWithRenderersUnderTheOverlay) {
   Expect({{49, 50, "white"}, {50, 40, "red"}, {50, 39, "blue"}, {69, 50, "red"}, {57, 57, "lime"}});
   EXPECT_THAT(NamesAt(57, 57), ElementsAre("lime", "red", "white"));
   const auto local = ScreenPoints::ToLocal(window.GetRectTransform(), {60, 45}, view.EventCamera());
-  EXPECT_LT(glm::distance(local.value(), Vector2(50, -50)), 0.01f);
+  EXPECT_LT(glm::distance(local.value_or(Vector2(0)), Vector2(50, -50)), 0.01f);
 
   root.GetComponentInChildren<Renderer>()->sortingOrder = 11;
   Expect({{50, 50, "blue"}});

@@ -21,7 +21,7 @@ double Strength(std::span<const float> output, double frequency) {
 }
 
 std::vector<float> Mix(double seconds) {
-  std::vector<float> output(RoundToInt(seconds * Mixer::kRate) * Mixer::kChannels);
+  std::vector<float> output(static_cast<size_t>(RoundToInt(seconds * Mixer::kRate)) * Mixer::kChannels);
   Mixer::Mix(output);
   return output;
 }

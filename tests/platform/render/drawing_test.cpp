@@ -35,7 +35,7 @@ class DrawingTest : public ScreenTest {
     object.AddComponent<MeshHolder>().mesh = mesh;
     auto& renderer = object.AddComponent<MeshRenderer>();
     renderer.SetMaterial(New<Material>(*Shader::Find(shader)));
-    renderer.GetMaterial()->SetColor(Material::kMainColor, *ParseHtmlColor(color));
+    renderer.GetMaterial()->SetColor(Material::kMainColor, HtmlColor(color));
     return renderer;
   }
 

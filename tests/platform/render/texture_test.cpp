@@ -16,7 +16,7 @@ using TextureTest = WorldTest;
 /// Red below, and half-transparent blue above.
 Bitmap TwoBands() {
   Bitmap picture(32, 32, {255, 0, 0, 255});
-  std::fill(picture.pixels.begin() + 32 * 16, picture.pixels.end(), Color32{0, 0, 255, 128});
+  std::fill(picture.pixels.begin() + ptrdiff_t{32} * 16, picture.pixels.end(), Color32{0, 0, 255, 128});
   return picture;
 }
 

@@ -201,7 +201,9 @@ TEST_F(SceneTest, AnythingMayBeDoneFromInsideAnyStep) {
   };
 
   const size_t objects = Object::Count();
-  for (int frame = 0; budget > 0; ++frame) {
+  // The probes spend the budget.
+  for (int frame = 0;; ++frame) {
+    if (budget <= 0) break;
     probes.emplace_back(&SceneObject::Create("").AddComponent<Probe>(meddle));
     if (frame % 40 == 0) world.LoadScene("empty", [] {});
     Step();

@@ -10,14 +10,14 @@ extern "C" [[gnu::visibility("default")]] int __lsan_is_turned_off() { return 1;
 #endif
 
 int main(int argc, char** argv) {
-  std::string source;
-  std::string output;
-  CLI::App parser("Turns content sources into an application folder and an update store.", "parlour_pack");
-  parser.add_option("source", source, "The folder that holds app/ and store/")->required();
-  parser.add_option("output", output, "The folder in which app/ and store/ are replaced")->required();
-  CLI11_PARSE(parser, argc, argv);
-
   try {
+    std::string source;
+    std::string output;
+    CLI::App parser("Turns content sources into an application folder and an update store.", "parlour_pack");
+    parser.add_option("source", source, "The folder that holds app/ and store/")->required();
+    parser.add_option("output", output, "The folder in which app/ and store/ are replaced")->required();
+    CLI11_PARSE(parser, argc, argv);
+
     const parlour::ManualClock clock;
     const parlour::World world(clock);
     parlour::Pack(source, output);

@@ -7,13 +7,13 @@
 
 int main(int argc, char** argv) {
   constexpr const char* kLoopback = "127.0.0.1";
-  std::string store;
-  CLI::App parser("The sample's servers, on a free loopback port. Prints its start configuration's address.",
-                  "parlour_service");
-  parser.add_option("store", store, "The packed update store")->required();
-  CLI11_PARSE(parser, argc, argv);
-
   try {
+    std::string store;
+    CLI::App parser("The sample's servers, on a free loopback port. Prints its start configuration's address.",
+                    "parlour_service");
+    parser.add_option("store", store, "The packed update store")->required();
+    CLI11_PARSE(parser, argc, argv);
+
     httplib::Server server;
     server.set_tcp_nodelay(true).set_keep_alive_max_count(1'000'000);
     parlour::AddSampleRoutes(server, store);

@@ -35,14 +35,20 @@ std::optional<Action> TakeAction() {
 }
 
 void RunPass() {
-  for (size_t index = 0; const auto routine = RoutineAt(index);) {
+  for (size_t index = 0;;) {
+    const std::optional routine = RoutineAt(index);
+    if (!routine) break;
     if (*routine && (*routine)->Step()) {
       ++index;
     } else {
       RemoveRoutine(index);
     }
   }
-  while (const auto action = TakeAction()) (*action)();
+  for (;;) {
+    const std::optional action = TakeAction();
+    if (!action) break;
+    (*action)();
+  }
 }
 
 template <class Work, class List>

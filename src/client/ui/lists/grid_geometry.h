@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 // The arithmetic of the recycling grid. It is in integers that truncate toward zero, which scripts rely on.
 // A line is a row of a vertical grid or a column of a horizontal one.
 
@@ -38,6 +40,12 @@ struct GridGap {
   int line = 0;
   int offset = 0;
 };
+
+/// Half an extent, truncated toward zero like the rest.
+template <std::integral Integer>
+constexpr Integer HalfOf(Integer extent) {
+  return extent / 2;
+}
 
 /// The lines that a pool needs to cover the view wherever it stands.
 int LinesForView(int clip, int cell);

@@ -13,7 +13,10 @@ Vector2 PlaceInLines(int index, int cellsPerLine, bool vertical, Vector2 cell, V
 std::vector<float> CentredOffsets(int count, float extent) {
   std::vector<float> offsets;
   for (int i = 0; i < count; ++i) {
-    const float cells = count % 2 == 0 ? static_cast<float>(i / 2) + 0.5f : static_cast<float>((i + 1) / 2);
+    // The cells stand in pairs on either side of the centre, which an odd count gives to its first cell.
+    const bool isEven = count % 2 == 0;
+    const int pair = (isEven ? i : i + 1) / 2;
+    const float cells = static_cast<float>(pair) + (isEven ? 0.5f : 0);
     offsets.push_back((i % 2 == count % 2 ? -cells : cells) * extent);
   }
   return offsets;

@@ -140,6 +140,7 @@ Vector2 LoopScrollView::PlaceOf(int index) {
 }
 
 void LoopScrollView::Bind(RectTransform& cell, int index) {
+  if (!m_datas) return;
   const Ref node = cell.GetComponent<LoopBaseNode>();
   cell.SetName(ItemName(index));
   node->index = index;

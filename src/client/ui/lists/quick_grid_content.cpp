@@ -33,7 +33,7 @@ void QuickGridContent::ReCalculateSize() {
   Vector2 position = GetTransform().LocalPosition();
   const int oldHeight = _measure.height;
   CalculateSize(dataCount);
-  if (grid.IsVertical()) position.y -= static_cast<float>((int64_t{_measure.height} - oldHeight) / 2);
+  if (grid.IsVertical()) position.y -= static_cast<float>(HalfOf(int64_t{_measure.height} - oldHeight));
 
   const QuickGridItemPanelBase* panel = grid.IsVertical() ? grid.ShownPanel() : nullptr;
   if (panel && panel->line == _measure.totalRows - 1) {
@@ -42,7 +42,7 @@ void QuickGridContent::ReCalculateSize() {
     // One cell's height stays free below the panel.
     const float viewBottom = -0.5f * static_cast<float>(grid.ClipHeight());
     const float panelBottom =
-        GetPosY(panel->line) - static_cast<float>(grid.cellHeight / 2) - static_cast<float>(panel->height());
+        GetPosY(panel->line) - static_cast<float>(HalfOf(grid.cellHeight)) - static_cast<float>(panel->height());
     position.y = std::max(position.y, viewBottom - panelBottom + static_cast<float>(grid.cellHeight));
   }
   grid.PlaceContent(position);
@@ -109,9 +109,10 @@ int QuickGridContent::IndexOf(int slot) {
 void QuickGridContent::BuildPool() {
   QuickGrid& grid = Config();
   const int cellsPerLine = grid.pageCells;
-  const size_t size = grid.pageRows * cellsPerLine;
-  items.resize(std::max(items.size(), size));
-  for (int slot = 0; slot < static_cast<int>(size); ++slot) {
+  // The grid's shape has been checked, which bounds the pool.
+  const int size = grid.pageRows * cellsPerLine;
+  items.resize(std::max(items.size(), static_cast<size_t>(size)));
+  for (int slot = 0; slot < size; ++slot) {
     if (!items[slot]) {
       items[slot] = &SceneObject::Instantiate(*m_itemTemplate, &GetTransform());
       items[slot]->Init();

@@ -1,5 +1,6 @@
 #include "client/ui/lists/quick_grid_panel.h"
 
+#include "client/ui/lists/grid_geometry.h"
 #include "client/ui/lists/quick_grid.h"
 #include "platform/motion/tweens.h"
 
@@ -76,8 +77,8 @@ void QuickGridItemPanelBase::Place() {
   const Vector2 size = GetRectTransform().SizeDelta();
   GetTransform().SetLocalPosition(
       config->IsVertical()
-          ? Vector3(-0.5f * size.x, content.GetPosY(line) - static_cast<float>(config->cellHeight / 2), 0)
-          : Vector3(content.GetPosX(line) + static_cast<float>(config->cellWidth / 2), 0.5f * size.y, 0));
+          ? Vector3(-0.5f * size.x, content.GetPosY(line) - static_cast<float>(HalfOf(config->cellHeight)), 0)
+          : Vector3(content.GetPosX(line) + static_cast<float>(HalfOf(config->cellWidth)), 0.5f * size.y, 0));
 }
 
 void QuickGridItemPanelBase::Hide() {

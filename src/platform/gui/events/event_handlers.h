@@ -8,6 +8,7 @@
 
 namespace parlour {
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are a name and a type, which cannot stand in parentheses.
 #define PARLOUR_HANDLER(Class, Method, Data) \
   class Class {                              \
    public:                                   \
@@ -16,6 +17,7 @@ namespace parlour {
    protected:                                \
     ~Class() = default;                      \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 // These two reach the object under the pointer and all its ancestors.
 PARLOUR_HANDLER(PointerEnterHandler, OnPointerEnter, PointerEventData);

@@ -15,8 +15,8 @@ class RectOffset : public Object {
   const Sides& GetSides() const { return _sides; }
   void SetSides(const Sides& sides);
   /// The left one for axis 0, the top one for axis 1.
-  float Leading(int axis) const { return static_cast<float>(_sides[2 * axis]); }
-  float Total(int axis) const { return Leading(axis) + static_cast<float>(_sides[2 * axis + 1]); }
+  float Leading(int axis) const { return static_cast<float>(_sides[2 * static_cast<size_t>(axis)]); }
+  float Total(int axis) const { return Leading(axis) + static_cast<float>(_sides[2 * static_cast<size_t>(axis) + 1]); }
 
   std::function<void()> onChange;
 

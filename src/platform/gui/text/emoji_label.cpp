@@ -21,7 +21,7 @@ bool IsModifier(char32_t code) {
 EmojiSheet& SharedSheet() {
   static auto& sheet = *new std::optional<EmojiSheet>;
   static auto& page = *new Ref<Texture2D>;
-  if (!page) page = &sheet.emplace(kCellsAcross).Page();
+  if (!sheet || !page) page = &sheet.emplace(kCellsAcross).Page();
   return *sheet;
 }
 

@@ -45,7 +45,7 @@ Color Sample(const FT_Bitmap& picture, glm::ivec2 pixel) {
   Vector4 sum(0);
   for (int y = std::max(from.y, 0); y < std::min(to.y, size.y); ++y) {
     for (int x = std::max(from.x, 0); x < std::min(to.x, size.x); ++x) {
-      const uint8_t* bytes = picture.buffer + y * picture.pitch + x * 4;
+      const uint8_t* bytes = picture.buffer + ptrdiff_t{y} * picture.pitch + ptrdiff_t{x} * 4;
       sum += Vector4(bytes[2], bytes[1], bytes[0], bytes[3]);
     }
   }

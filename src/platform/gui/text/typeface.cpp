@@ -99,7 +99,7 @@ GlyphBitmap Typeface::Draw(unsigned glyph, const GlyphStyle& style) {
   const int height = static_cast<int>(drawn.rows);
   GlyphBitmap bitmap{static_cast<int>(drawn.width), height, slot->bitmap_left, slot->bitmap_top - height};
   for (int row = height - 1; row >= 0; --row) {
-    const uint8_t* pixels = drawn.buffer + row * drawn.pitch;
+    const uint8_t* pixels = drawn.buffer + ptrdiff_t{row} * drawn.pitch;
     bitmap.coverage.insert(bitmap.coverage.end(), pixels, pixels + drawn.width);
   }
   return bitmap;

@@ -133,7 +133,7 @@ bool VideoPlayer::IsStreamReady() {
 }
 
 void VideoPlayer::Show(const VideoPicture& picture) {
-  const PixelRect whole{0, 0, _format->width, _format->height};
+  const PixelRect whole{0, 0, Format().width, Format().height};
   if (!_texture || _texture->Bounds() != whole || _texture->Format() != TextureFormat::Rgba) {
     _texture = New<Texture2D>(whole.width, whole.height);
   }

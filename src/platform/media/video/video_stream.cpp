@@ -99,7 +99,7 @@ VideoStream::~VideoStream() {
 
 bool VideoStream::IsReady() const {
   const std::lock_guard lock(_shared->mutex);
-  if (_shared->failure) throw Error(*_shared->failure);
+  if (const auto& failure = _shared->failure) throw Error(*failure);
   return _shared->isReady;
 }
 

@@ -300,9 +300,12 @@ void BrowserView::Present() {
 
 void BrowserView::Step() {
   if (_page) Engine().Pump();
-  if (_transition && (_transition->elapsed += GameTime::UnscaledDelta()) >= _transition->seconds) {
-    _due.push_back([then = _transition->then] { then(); });
-    _transition.reset();
+  if (_transition) {
+    _transition->elapsed += GameTime::UnscaledDelta();
+    if (_transition->elapsed >= _transition->seconds) {
+      _due.push_back([then = _transition->then] { then(); });
+      _transition.reset();
+    }
   }
   if (const bool landscape = Screen::Width() > Screen::Height(); std::exchange(_landscape, landscape) != landscape) {
     _due.push_back([this, landscape] { onOrientationChanged->Invoke(landscape); });

@@ -52,7 +52,7 @@ void PageSurface::SetPicture(const uint8_t* pixels, int width, int height, int s
   for (int y = height - 1; y >= 0; --y) {
     for (int x = 0; x < width; ++x, target += 4) {
       uint32_t argb;
-      std::memcpy(&argb, pixels + static_cast<size_t>(y) * stride + x * 4, sizeof argb);
+      std::memcpy(&argb, pixels + ptrdiff_t{y} * stride + ptrdiff_t{x} * 4, sizeof argb);
       StoreStraight(argb, target);
     }
   }

@@ -52,8 +52,8 @@ class TextDrawingTest : public ScreenTest {
 TEST_F(TextDrawingTest, DrawsGlyphsUprightWhereTheyAreAligned) {
   Text& text = Show("上", {100, 200, 400, 400}, {.fontSize = 100, .alignment = TextAnchor::MiddleCenter});
   const PixelRect plain = AreaOf(kWhite);
-  EXPECT_NEAR(plain.x + plain.width / 2, 300, 4);
-  EXPECT_NEAR(plain.y + plain.height / 2, 400, 8);
+  EXPECT_NEAR(plain.x + plain.width / 2.0, 300, 4);
+  EXPECT_NEAR(plain.y + plain.height / 2.0, 400, 8);
   EXPECT_NEAR(plain.width, 90, 8);
   // Its long stroke is at the bottom.
   EXPECT_THAT(PixelAt(plain.x + 5, plain.y + 2), IsColor("white"));
@@ -68,7 +68,7 @@ TEST_F(TextDrawingTest, DrawsGlyphsUprightWhereTheyAreAligned) {
 
   text.SetText("<color=red>上</color><size=50>上</size>");
   EXPECT_NEAR(AreaOf({255, 0, 0, 255}).x, plain.x - 25, 1);
-  EXPECT_NEAR(AreaOf(kWhite).width, plain.width / 2, 2);
+  EXPECT_NEAR(AreaOf(kWhite).width, plain.width / 2.0, 2);
 }
 
 TEST_F(TextDrawingTest, IsAsSharpOnAScaledCanvas) {

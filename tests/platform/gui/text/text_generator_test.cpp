@@ -97,7 +97,8 @@ TEST_F(TextGeneratorTest, AlignsEachLine) {
   for (int place = 0; place != 9; ++place) {
     settings.alignment = static_cast<TextAnchor>(place);
     const TextGenerator generator("abcd\nab", settings, rect);
-    const float across = place % 3 / 2.0f, down = place / 3 / 2.0f;
+    const int column = place % 3, row = place / 3;
+    const float across = static_cast<float>(column) / 2, down = static_cast<float>(row) / 2;
     EXPECT_NEAR(generator.Characters()[0].cursor.x, -100 + (200 - 48.16f) * across, 0.1f);
     EXPECT_NEAR(generator.Characters()[5].cursor.x, -100 + (200 - 24.08f) * across, 0.1f);
     EXPECT_NEAR(generator.Characters()[0].cursor.y, 50 - (100 - 3 * 23.28f) * down, 0.1f);
@@ -144,7 +145,7 @@ TEST_F(TextGeneratorTest, MakesOneQuadForEveryCharacterAndOneForTheEnd) {
     const Vertex* quad = &vertices[4 * i];
     EXPECT_EQ(quad[0].position != quad[2].position, i == 0 || i == 14) << i;
   }
-  const Vertex* quad = &vertices[4 * 14];
+  const Vertex* quad = &vertices[size_t{4} * 14];
   EXPECT_NEAR(quad[1].position.x - quad[0].position.x, 19, 2);
   EXPECT_NEAR(quad[1].position.y - quad[2].position.y, 19, 2);
   EXPECT_EQ(quad[3].position, Vector3(quad[0].position.x, quad[2].position.y, 0));

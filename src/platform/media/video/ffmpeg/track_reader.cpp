@@ -8,7 +8,7 @@ namespace parlour {
 namespace {
 
 constexpr int kInputBufferSize = 1 << 15;
-constexpr int64_t kMaxPixels = 4096 * 4096;
+constexpr int64_t kMaxPixels = int64_t{4096} * 4096;
 constexpr double kMaxSeconds = 1e9;
 /// Playlists and the like are left out: they would open whatever files and addresses they name.
 constexpr const char* kContainers = "mov,matroska,ogg,avi,flv,mpegts";
