@@ -121,8 +121,9 @@ struct Binding {
 template <class T, class Pointer>
 Binding Bind(Method::Invoker invoke, const Signature& signature, Pointer pointer) {
   Binding binding{invoke, &signature, {}, std::is_void_v<T>};
-  static_assert(sizeof pointer <= sizeof binding.target);
-  std::memcpy(binding.target.data(), &pointer, sizeof pointer);
+  const auto bytes = std::as_bytes(std::span<const Pointer, 1>(&pointer, 1));
+  static_assert(decltype(bytes)::extent <= sizeof binding.target);
+  std::memcpy(binding.target.data(), bytes.data(), bytes.size());
   return binding;
 }
 

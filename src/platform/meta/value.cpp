@@ -44,9 +44,16 @@ int FitOfInteger(const Value& value, const ValueType& type) {
   return *number == std::trunc(*number) ? 0 : kFar;
 }
 
+/// The number that a value of a numeric type holds.
+long double NumberIn(const Value& value, const ValueType& type) {
+  const auto number = NumberOf(value);
+  if (!number) ThrowMismatch(value, type);
+  return *number;
+}
+
 Value ToInteger(const Value& value, const ValueType& type) {
   if (const auto* name = value.If<std::string>()) return Value(*type.type->FindConstant(*name));
-  const long double number = *NumberOf(value);
+  const long double number = NumberIn(value, type);
   return number < 0x1p63L ? Value(static_cast<int64_t>(number)) : Value(static_cast<uint64_t>(number));
 }
 
@@ -217,7 +224,7 @@ void Coerce(Value& value, const ValueType& type) {
   auto* text = value.If<std::string>();
   switch (type.kind) {
     case ValueKind::Integer: value = ToInteger(value, type); break;
-    case ValueKind::Number: value = Value(static_cast<double>(*NumberOf(value))); break;
+    case ValueKind::Number: value = Value(static_cast<double>(NumberIn(value, type))); break;
     case ValueKind::List: value = ToList(*value.AsObject(), type); break;
     case ValueKind::Map: value = ToMap(*value.AsObject(), type); break;
     case ValueKind::Text:
