@@ -63,6 +63,12 @@ decltype(auto) Argument(Arguments& arguments, size_t index) {
   }
 }
 
+/// Element `index` of the arguments taken, handed on as it was taken: a value as an rvalue, a reference as itself.
+template <size_t index, class Taken>
+decltype(auto) Pass(Taken& taken) {
+  return std::forward<std::tuple_element_t<index, Taken>>(std::get<index>(taken));
+}
+
 template <class T, class Pointer, class R, class Indices, class... Parameters>
 struct FunctionInvoker;
 
@@ -73,11 +79,11 @@ struct FunctionInvoker<T, Pointer, R, std::index_sequence<i...>, Parameters...> 
     [[maybe_unused]] std::tuple<decltype(Argument<Parameters>(arguments, i))...> taken{
         Argument<Parameters>(arguments, i)...};
     if constexpr (std::is_void_v<T>) {
-      return target(std::get<i>(std::move(taken))...);
+      return target(Pass<i>(taken)...);
     } else if constexpr (std::is_member_pointer_v<Pointer>) {
-      return (SelfAs<T>(self).*target)(std::get<i>(std::move(taken))...);
+      return (SelfAs<T>(self).*target)(Pass<i>(taken)...);
     } else {
-      return target(SelfAs<T>(self), std::get<i>(std::move(taken))...);
+      return target(SelfAs<T>(self), Pass<i>(taken)...);
     }
   }
 
