@@ -211,4 +211,16 @@ function prelude.connect(readFile, findFileError, log)
   end
 end
 
+-- Scripts come from the update store. What would let one reach past the host, into its memory, its native code or
+-- the shell, is taken away: the debug library's writers and readers of upvalues, locals, metatables and the registry,
+-- the foreign function interface, native libraries and commands. A traceback and a frame's description stay.
+do
+  local debug = globals.debug
+  globals.debug = { traceback = debug.traceback, getinfo = debug.getinfo }
+  package.loaded.debug = globals.debug
+  package.loaded.ffi, package.preload.ffi = nil, nil
+  package.loadlib = nil
+  globals.os.execute, globals.io.popen = nil, nil
+end
+
 return prelude

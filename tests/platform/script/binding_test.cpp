@@ -119,6 +119,25 @@ TEST_F(BindingTest, MistakesAreErrorsThatNameClassAndMember) {
   EXPECT_THAT(ErrorOf([&] { Lua("\nseat.score = {}"); }), testing::StartsWith("test:2: Test.Seat.score"));
 }
 
+// Each of these reached past the binding: a call site's upvalue swapped for another userdata, a host object's
+// finaliser stripped, raw memory read, a native library or a command run.
+TEST_F(BindingTest, ScriptsCannotReachPastTheHost) {
+  Lua(R"lua(
+    for source, text in pairs {
+      ["debug.setupvalue(Engine.SceneObject.Find, 1, seat)"] = "attempt to call field 'setupvalue'",
+      ["debug.setmetatable(seat, nil)"] = "attempt to call field 'setmetatable'",
+      ["debug.getregistry()"] = "attempt to call field 'getregistry'",
+      ["require 'ffi'"] = "module 'ffi' not found",
+      ["package.loadlib('libc.so.6', 'system')"] = "attempt to call field 'loadlib'",
+      ["os.execute 'true'"] = "attempt to call field 'execute'",
+      ["io.popen 'true'"] = "attempt to call field 'popen'",
+    } do raises(text, loadstring(source)) end
+    equal(getmetatable(seat), "Test.Seat")
+    assert(debug.traceback("here"):find "here\nstack traceback:")
+    equal(debug.getinfo(1, "S").what, "main")
+  )lua");
+}
+
 TEST_F(BindingTest, ADestroyedObjectIsAnError) {
   Lua("tiles, transform = seat.tiles, seat.transform; seat.sceneObject:DestroyNow()");
   for (int i = 0; i < 2; ++i, Step()) {
