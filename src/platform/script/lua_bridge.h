@@ -120,17 +120,23 @@ class LuaBridge : public std::enable_shared_from_this<LuaBridge> {
   std::map<std::pair<int, const void*>, LuaReference*> _references;
 };
 
+/// Leaves the message, after the caller's place, as the only value on the stack, for lua_error to raise outside the
+/// handler that caught it.
+inline void PushErrorAtCaller(lua_State* lua, const char* message) {
+  lua_settop(lua, 0);
+  luaL_where(lua, 1);
+  lua_pushstring(lua, message);
+  lua_concat(lua, 2);
+}
+
 /// The body of a function that Lua calls: turns what `work` throws into a Lua error at the caller's line.
 template <class Work>
 int RaisingInLua(lua_State* lua, Work work) {
   try {
     return work();
   } catch (const std::exception& error) {
-    lua_settop(lua, 0);
-    luaL_where(lua, 1);
-    lua_pushstring(lua, error.what());
+    PushErrorAtCaller(lua, error.what());
   }
-  lua_concat(lua, 2);
   return lua_error(lua);
 }
 

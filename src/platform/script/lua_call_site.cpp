@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <optional>
 
 #include "platform/script/lua_bridge.h"
 
@@ -73,8 +74,9 @@ class StackArguments final : public Arguments {
   }
 
   std::span<Value> All() override {
-    for (int index = _first; index <= lua_gettop(_lua); ++index) _rest.push_back(_bridge.Read(_lua, index));
-    return _rest;
+    std::vector<Value>& rest = _rest.emplace();
+    for (int index = _first; index <= lua_gettop(_lua); ++index) rest.push_back(_bridge.Read(_lua, index));
+    return rest;
   }
 
  private:
@@ -102,7 +104,8 @@ class StackArguments final : public Arguments {
   union {
     Value _values[kCapacity];
   };
-  std::vector<Value> _rest;
+  /// Made only for a variadic method.
+  std::optional<std::vector<Value>> _rest;
 };
 
 /// Lua leaves room for the first result; Push makes room for the others.
@@ -138,16 +141,16 @@ void RefuseSurplus(lua_State* lua, int first, int wanted, int count) {
 
 int LuaCallSite::Dispatch(lua_State* lua) {
   const auto& site = *static_cast<const LuaCallSite*>(lua_touserdata(lua, lua_upvalueindex(1)));
-  return RaisingInLua(lua, [&] {
-    try {
-      return site.Call(lua);
-    } catch (const std::exception& error) {
-      throw Error("{}.{}: {}", site._type.Name(), site._name, error.what());
-    }
-  });
+  try {
+    return site.Call(lua);
+  } catch (const std::exception& error) {
+    PushErrorAtCaller(lua, fmt::format("{}.{}: {}", site._type.Name(), site._name, error.what()).c_str());
+  }
+  return lua_error(lua);
 }
 
-inline int LuaCallSite::Call(lua_State* lua) const {
+// Inlined into Dispatch: every call from Lua passes here.
+[[gnu::always_inline]] inline int LuaCallSite::Call(lua_State* lua) const {
   const int count = lua_gettop(lua);
   const Method& method = _overloads.size() == 1 ? _overloads[0] : Choose(lua, count);
   const int first = method.isStatic ? 1 : 2;
