@@ -99,5 +99,29 @@ TEST_F(FileUtilityTest, TheQueueRunsInOrderAndADeleteDropsLaterWork) {
   EXPECT_EQ(log.TakeProblems().size(), 1u);
 }
 
+// The worker owns a record from its queueing to its report: what the script changes meanwhile, in the bytes it gave
+// or in the record that came back, is its own. Under the thread sanitizer this also shows that nothing is shared.
+TEST_F(FileUtilityTest, WhatAScriptChangesAfterQueueingIsItsOwn) {
+  LuaRoutine(R"(
+    local add, w = AsyncFileUtil.AddFileOperationToQueue, root .. "w"
+    local bytes = Standard.Bytes "kept"
+    add(w, bytes, "write", false, "")
+    bytes[0] = 75
+    add(w, nil, "readAllBytes", false, "read")
+    for _ = 1, 300 do add(root .. "missing", nil, "delete", false, "") end
+    add(w, "!", "append", false, "")
+    local read
+    repeat
+      Routine.WaitEndOfFrame()
+      read = AsyncFileUtil.GetFinishedAsyncFileOperationData()
+    until read
+    equal({ tostring(read.content), read.guid }, { "kept", "read" })
+    read.content[0], read.filePath, read.method, read.drop = 75, w, "delete", true
+    assert(AsyncFileUtil.GetFileOperationCount() > 0, "the worker is still busy")
+    repeat Routine.WaitEndOfFrame() until AsyncFileUtil.GetFileOperationCount() == 0
+    equal({ tostring(bytes), tostring(read.content) }, { "Kept", "Kept" }))");
+  StepUntil([&] { return ReadFile(folder / "w") == "kept!"; });
+}
+
 }  // namespace
 }  // namespace parlour
