@@ -141,10 +141,13 @@ Vector2 LoopScrollView::PlaceOf(int index) {
 
 void LoopScrollView::Bind(RectTransform& cell, int index) {
   if (!m_datas) return;
+  // A script may have taken the node off a clone; such a cell still shows its place.
   const Ref node = cell.GetComponent<LoopBaseNode>();
   cell.SetName(ItemName(index));
-  node->index = index;
-  node->data = (*m_datas)[index];
+  if (node) {
+    node->index = index;
+    node->data = (*m_datas)[CheckIndex(index, m_datas->size())];
+  }
   cell.Owner().SetActive(true);
   if (node) node->OnDataChange();
   if (node && OnDataChange) OnDataChange->Invoke(*node);

@@ -148,16 +148,20 @@ void QuickGrid::CalculateRows() {
 
 GridShape QuickGrid::Shape() {
   RequirePositive("pageCells", pageCells);
+  return {IsVertical(), {cellWidth, cellHeight}, {ClipWidth(), ClipHeight()}, pageCells};
+}
+
+void QuickGrid::CheckPool() {
+  RequirePositive("pageCells", pageCells);
   RequirePositive("pageRows", pageRows);
   if (pageRows > kMaxPoolSize / pageCells) throw Error("the pool would hold more than {} cells", kMaxPoolSize);
-  return {IsVertical(), {cellWidth, cellHeight}, {ClipWidth(), ClipHeight()}, pageCells};
 }
 
 // ---- Data ----
 
 void QuickGrid::SetData(std::optional<Items> data, int moveIndex) {
   if (!data) return Clear();
-  Shape();
+  CheckPool();
   if (UsedTween()) UsedTween()->Stop();
   m_dataList = std::move(*data);
   Content().CalculateSize(static_cast<int>(m_dataList.size()));

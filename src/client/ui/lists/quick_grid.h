@@ -58,8 +58,10 @@ class QuickGrid : public ScrollView {
   int ClipWidth() { return clipWidth = Truncate(GetRectTransform().Size().x); }
   int ClipHeight() { return clipHeight = Truncate(GetRectTransform().Size().y); }
   bool IsVertical() const { return movement == MoveType::Vertical; }
-  /// Throws when a size or a count has not been set.
+  /// Throws when the cells of a line have not been set.
   GridShape Shape();
+  /// Throws unless the pool can be built: the lines it holds, too, are set and it stays within bounds.
+  void CheckPool();
   /// Only switches the scroll view's axes.
   void SetAxes(MoveType axis);
 

@@ -30,6 +30,8 @@ void QuickGridContent::CalculateSize(int count) {
 
 void QuickGridContent::ReCalculateSize() {
   QuickGrid& grid = Config();
+  // A grid whose lines are not set yet has never been measured, and closing its panel has nothing to resize.
+  if (!IsPositive(grid.pageCells)) return;
   Vector2 position = GetTransform().LocalPosition();
   const int oldHeight = _measure.height;
   CalculateSize(dataCount);

@@ -120,6 +120,20 @@ TEST_F(ListsTest, ALoopThatFitsIsPinnedAndCentredAndReportsPresses) {
   )");
 }
 
+TEST_F(ListsTest, ACellWhoseNodeWasTakenOffIsStillPlaced) {
+  SpawnLoop(kColumn);
+  LuaRoutine(R"(
+    list:SetData(numbers(20))
+    list:GetBaseNodeByIndex(2):DestroyNow()
+    taken()
+    list:SetData(numbers(20))
+    equal({ taken(), held() }, { "0 1 3 4 5", "0 1 2 3 4 5" })
+    content.anchoredPosition = { x = 0, y = 900 }
+    Routine.WaitFrames(10)
+    equal(held(), "8 9 10 11 12 13")
+  )");
+}
+
 TEST_F(ListsTest, AFractionalLineIsRefused) {
   SpawnLoop(R"("m_direction": "Vertical", "m_page": [5, 2.5], "m_cellRect": [100, 100])");
   Lua("raises('number format', list.SetData, list, numbers(3))");

@@ -8,7 +8,7 @@ namespace {
 class QuickGridTest : public UiTest {
  protected:
   /// 300 across and 450 along, in cells of 100, three to a line. The panel is 250 along.
-  void Make(bool vertical, std::string_view moreComponents = "") {
+  void Make(bool vertical, std::string_view moreComponents = "", bool calculateRows = true) {
     SpawnCanvas(fmt::format(R"({{"name": "Grid", "transform": {{"sizeDelta": {1}}}, "components": [
       {{"type": "Engine.UI.Image"}}, {{"type": "Engine.UI.RectMask"}}, {{"type": "quenfold.UI.QuickGrid", "movement": "{0}",
         "pageCells": 3, "needItemPanel": true}} {3}],
@@ -23,9 +23,10 @@ class QuickGridTest : public UiTest {
     // The copy must work as well as the one that was loaded.
     SceneObject::Find("Canvas")->DestroyNow();
     Scripts().SetGlobal("vertical", Box(vertical));
+    Scripts().SetGlobal("calculateRows", Box(calculateRows));
     Lua(R"(
       grid = find("Grid", require "quenfold.UI.QuickGrid")
-      grid:CalculateRows()
+      if calculateRows then grid:CalculateRows() end
       function rooms(count)
         local list = {}
         for i = 1, count do list[i] = { id = i - 1 } end
@@ -231,6 +232,15 @@ TEST_F(QuickGridTest, CellsSlideInWhileTheGridStandsStill) {
     grid:SetData(rooms(60))
     Routine.WaitSeconds(1.2)
     equal({ fifth.localTsf.localPosition.y - from, grid.tween.isTweening }, { 200, false })
+  )");
+}
+
+TEST_F(QuickGridTest, ClearingNeedsNoPageSize) {
+  Make(true, "", false);
+  Lua(R"(
+    grid:Clear()
+    equal({ grid.pageRows, grid.itemPanel.isShow, #grid.dataList }, { 0, false, 0 })
+    raises("pageRows must be above 0", grid.SetData, grid, rooms(3))
   )");
 }
 
