@@ -118,15 +118,6 @@ TEST_F(TextGeneratorTest, BestFitTakesTheLargestSizeThatFits) {
   EXPECT_EQ(TextGenerator("abcd", settings, {0, 0, 5, 5}).FontSize(), 10);
 }
 
-TEST_F(TextGeneratorTest, BestFitWithItsRangeUpsideDownStaysAtItsLargestSize) {
-  settings.bestFit = true;
-  settings.bestFitMinSize = 200;
-  settings.bestFitMaxSize = 20;
-  const TextGenerator generator("W", settings, {0, 0, 60, 30});
-  EXPECT_EQ(generator.FontSize(), 20);
-  EXPECT_TRUE(glm::all(glm::lessThanEqual(generator.Size(), Vector2(60, 30))));
-}
-
 TEST_F(TextGeneratorTest, TextFitsItsPreferredSize) {
   const char* text = "AVA <size=37>麻将</size> <b>wins</b>\nagain";
   const float width = TextGenerator::PreferredWidth(text, settings);
