@@ -36,23 +36,55 @@ bool HasSignedHeader(const httplib::Request& request, const BucketAccount& accou
              fmt::format("OSS {}:{}", account.keyId, ToBase64(Hmac(DigestKind::Sha1, account.secret, toSign)));
 }
 
+struct Refusal {
+  int status;
+  std::string_view code;
+};
+
 /// Expects the parameters in canonical order and form, with the signature last.
-bool HasSignedAddress(const httplib::Request& request, const BucketAccount& account) {
+std::optional<Refusal> RefusalOfAddress(const httplib::Request& request, const BucketAccount& account) {
   const auto parameter = [&](const std::string& name) { return request.get_param_value(("X-Amz-" + name).c_str()); };
   const std::string credential = parameter("Credential");
   const size_t signature = request.target.find("&X-Amz-Signature=");
-  if (signature == std::string::npos || !credential.starts_with(account.keyId + "/")) return false;
+  if (signature == std::string::npos || !credential.starts_with(account.keyId + "/"))
+    return Refusal{403, "SignatureDoesNotMatch"};
 
+  // The scope must name the day of the signature's moment and the bucket's region, whatever key it derives.
+  const std::string moment = parameter("Date");
   const std::string scope = credential.substr(account.keyId.size() + 1);
+  const std::vector<std::string_view> expected = {std::string_view(moment).substr(0, 8), account.region, "s3",
+                                                  "aws4_request"};
+  if (moment.size() < 8 || Split(scope, '/') != expected) return Refusal{400, "AuthorizationQueryParametersError"};
+
   const std::string canonical =
       fmt::format("{}\n{}\nhost:{}\n\nhost\nUNSIGNED-PAYLOAD", request.method,
                   ReplaceAll(request.target.substr(0, signature), "?", "\n"), request.get_header_value("Host"));
-  const std::string toSign = fmt::format("AWS4-HMAC-SHA256\n{}\n{}\n{}", parameter("Date"), scope,
-                                         ToHex(Digest(DigestKind::Sha256, canonical)));
+  const std::string toSign =
+      fmt::format("AWS4-HMAC-SHA256\n{}\n{}\n{}", moment, scope, ToHex(Digest(DigestKind::Sha256, canonical)));
   std::string key = "AWS4" + account.secret;
   for (const std::string_view part : Split(scope, '/')) key = Hmac(DigestKind::Sha256, key, part);
-  return IsCurrent(parameter("Date"), "%Y%m%dT%H%M%SZ", ParseNumber<int>(parameter("Expires")).value_or(-1)) &&
-         parameter("Signature") == ToHex(Hmac(DigestKind::Sha256, key, toSign));
+  if (!IsCurrent(moment, "%Y%m%dT%H%M%SZ", ParseNumber<int>(parameter("Expires")).value_or(-1)) ||
+      parameter("Signature") != ToHex(Hmac(DigestKind::Sha256, key, toSign)))
+    return Refusal{403, "SignatureDoesNotMatch"};
+  return std::nullopt;
+}
+
+/// A body is taken only as the sender digested it.
+std::optional<Refusal> RefusalOfBody(const httplib::Request& request) {
+  if (!request.has_header("Content-MD5")) return std::nullopt;
+  const std::optional<std::string> digest = FromBase64(request.get_header_value("Content-MD5"));
+  if (!digest || digest->size() != 16) return Refusal{400, "InvalidDigest"};
+  if (*digest != Digest(DigestKind::Md5, request.body)) return Refusal{400, "BadDigest"};
+  return std::nullopt;
+}
+
+std::optional<Refusal> RefusalOf(const httplib::Request& request, const BucketAccount& account) {
+  if (request.has_param("X-Amz-Signature")) {
+    if (std::optional<Refusal> refusal = RefusalOfAddress(request, account)) return refusal;
+  } else if (!HasSignedHeader(request, account)) {
+    return Refusal{403, "SignatureDoesNotMatch"};
+  }
+  return RefusalOfBody(request);
 }
 
 void Refuse(httplib::Response& response, int status, std::string_view code) {
@@ -65,8 +97,8 @@ void Refuse(httplib::Response& response, int status, std::string_view code) {
 void AddObjectRoutes(httplib::Server& server, const BucketAccount& account) {
   const auto serve = [account, bucket = std::make_shared<Bucket>()](const httplib::Request& request,
                                                                     httplib::Response& response) {
-    if (!HasSignedHeader(request, account) && !HasSignedAddress(request, account))
-      return Refuse(response, 403, "SignatureDoesNotMatch");
+    if (const std::optional<Refusal> refusal = RefusalOf(request, account))
+      return Refuse(response, refusal->status, refusal->code);
     const std::lock_guard lock(bucket->mutex);
     if (request.method == "PUT") bucket->objects[request.path] = request.body;
     const auto object = bucket->objects.find(request.path);

@@ -31,7 +31,7 @@ const BucketAccount& VoiceAccount() {
     std::random_device random;
     std::string secret;
     for (int i = 0; i < 4; ++i) AppendNumber(secret, random());
-    return BucketAccount{"voices", "sample", ToHex(secret)};
+    return BucketAccount{"voices", "sample", ToHex(secret), "local"};
   }();
   return account;
 }

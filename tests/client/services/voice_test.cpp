@@ -1,6 +1,12 @@
+#include <fmt/chrono.h>
 #include <gmock/gmock.h>
 
+#include "base/bytes.h"
+#include "base/digest.h"
+#include "base/text.h"
 #include "platform/providers/storage/object_store.h"
+#include "platform/web/http.h"
+#include "platform/web/storage_signature.h"
 #include "service/object_routes.h"
 #include "support/loopback_server.h"
 #include "support/test_app.h"
@@ -31,12 +37,13 @@ class VoiceTest : public testing::Test {
       local function download(key) voices:DownloadVoice(key) return heard() end
       voices.UploadCallback, voices.DownloadCallback = report, report
     )" + script + "\nprint('script done')");
-    std::string log = OutputOf(app.Command({"--headless", "--size", "8x8", "--set", "cosEndpoint=" + endpoint}));
+    std::string log = OutputOf(
+        app.Command({"--headless", "--size", "8x8", "--set", "cosEndpoint=" + endpoint, "--set", "cosRegion=north-1"}));
     EXPECT_THAT(log, AllOf(HasSubstr("script done"), Not(HasSubstr("hush")), Not(HasSubstr("Signature="))));
     return log;
   }
 
-  LoopbackServer store{[](httplib::Server& server) { AddObjectRoutes(server, {"talk", "id", "hush"}); }};
+  LoopbackServer store{[](httplib::Server& server) { AddObjectRoutes(server, {"talk", "id", "hush", "north-1"}); }};
 };
 
 TEST_F(VoiceTest, BothProvidersCarryAMessageAndReportFailures) {
@@ -120,7 +127,7 @@ TEST_F(VoiceTest, QuittingEndsTheTransfersUnderWay) {
               HasSubstr("CosClientException: Request aborted"));
 }
 
-TEST(ObjectStoreTest, SignsAsBotocoreDoes) {
+TEST(ObjectStoreTest, SignsAddressesAsTheProtocolSays) {
   const struct {
     const char* endpoint;
     const char* method;
@@ -141,6 +148,52 @@ TEST(ObjectStoreTest, SignsAsBotocoreDoes) {
                       testing::EndsWith(std::string("=") + signature)));
     EXPECT_THROW(store.PlaceOf("other.example/", "key"), StorageClientError);
   }
+}
+
+// The sample's store refuses what a real one refuses, so that a client which signs or digests wrongly fails here.
+TEST(ObjectStoreTest, TheSampleStoreRefusesWhatARealStoreRefuses) {
+  const LoopbackServer server{[](httplib::Server& routes) {
+    AddObjectRoutes(routes, {"talk", "id", "hush", "north-1"});
+  }};
+  const std::string body = "words";
+  const auto statusOf = [](const HttpRequest& request) {
+    const HttpResponse response = SendAndWait(request);
+    return fmt::format("{} {}", response.status, response.body);
+  };
+  const auto signedHeader = [&](const std::string& md5) {
+    HttpRequest request{.method = "PUT", .url = server.Url("/talk/a.3gp"), .body = body};
+    const StorageRequestSignature signature{.method = "PUT",
+                                            .contentMd5 = md5,
+                                            .contentType = "application/octet-stream",
+                                            .date = StorageRequestSignature::CurrentDate(),
+                                            .resource = "/talk/a.3gp"};
+    request.headers.Set("Content-MD5", md5);
+    request.headers.Set("Content-Type", signature.contentType);
+    request.headers.Set("Date", signature.date);
+    request.headers.Set("Authorization", signature.Authorization("id", "hush"));
+    return request;
+  };
+  const auto signedAddress = [&](const std::string& region, const std::string& from, const std::string& to) {
+    const S3Store store({server.Url(), "id", "hush"}, region, 600);
+    return HttpRequest{.url = ReplaceAll(store.SignedUrl("GET", "talk", "a.3gp", std::time(nullptr)), from, to)};
+  };
+  const std::string md5 = ToBase64(Digest(DigestKind::Md5, body));
+  EXPECT_THAT(statusOf(signedHeader(md5)), testing::StartsWith("200"));
+  EXPECT_THAT(statusOf(signedAddress("north-1", "", "")), testing::StartsWith("200"));
+
+  const std::string day = fmt::format("{:%Y%m%d}", fmt::gmtime(std::time(nullptr)));
+  const struct {
+    HttpRequest request;
+    const char* refusal;
+  } kCases[] = {
+      {signedHeader(ToBase64(Digest(DigestKind::Md5, "other"))), "400 <Error><Code>BadDigest"},
+      {signedHeader("not a digest"), "400 <Error><Code>InvalidDigest"},
+      {signedAddress("south-2", "", ""), "400 <Error><Code>AuthorizationQueryParametersError"},
+      {signedAddress("north-1", "%2F" + day, "%2F19991231"), "400 <Error><Code>AuthorizationQueryParametersError"},
+      {signedAddress("north-1", "&X-Amz-Signature=", "&X-Amz-Signature=0"), "403 <Error><Code>SignatureDoesNotMatch"},
+  };
+  for (const auto& [request, refusal] : kCases)
+    EXPECT_THAT(statusOf(request), testing::StartsWith(refusal)) << request.url;
 }
 
 }  // namespace

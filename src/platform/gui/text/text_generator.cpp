@@ -86,8 +86,10 @@ TextGenerator::TextGenerator(std::string_view text, const TextSettings& settings
     BreakLines(source, wraps ? rect.width : kEndless);
     StackLines(std::isfinite(settings.lineSpacing) ? settings.lineSpacing : 1);
   };
-  int size = UsableSize(settings.bestFit ? settings.bestFitMinSize : settings.fontSize);
-  for (int limit = settings.bestFit ? UsableSize(settings.bestFitMaxSize) : size; size < limit;) {
+  // A range set upside down is clamped to its largest size, so the text never grows past the size it may take.
+  const int largest = UsableSize(settings.bestFit ? settings.bestFitMaxSize : settings.fontSize);
+  int size = settings.bestFit ? std::min(UsableSize(settings.bestFitMinSize), largest) : largest;
+  for (int limit = largest; size < limit;) {
     const int middle = (size + limit + 1) / 2;
     layOut(middle);
     if (Fits(rect.Size())) {

@@ -114,6 +114,15 @@ TEST_F(TextDrawingTest, SubclassReplacesTheStringAndReworksTheQuads) {
   EXPECT_NEAR(AreaOf({0, 255, 0, 255}).x, 215, 10);
 }
 
+TEST_F(TextDrawingTest, BestFitWithItsRangeUpsideDownKeepsToItsBox) {
+  Show("胡", {100, 100, 200, 100},
+       {.alignment = TextAnchor::MiddleCenter, .bestFit = true, .bestFitMinSize = 300, .bestFitMaxSize = 60});
+  const PixelRect drawn = AreaOf(kWhite);
+  SaveScreenshot("best-fit-upside-down");
+  EXPECT_EQ(drawn.Intersection(PixelRect{100, 100, 200, 100}), drawn);
+  EXPECT_NEAR(drawn.height, 55, 8);
+}
+
 TEST_F(TextDrawingTest, DrawsAScreenOfTextsInOneCall) {
   const char* prose =
       "麻将起源于中国，是一种四人骨牌博戏（约 136 张牌）。Mahjong is a tile-based game that is played by four, WAVE "
