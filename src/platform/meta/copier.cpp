@@ -12,13 +12,6 @@ bool IsRecord(Object& object) {
   return !Cast<EngineObject>(&object) && !Cast<Table>(&object) && object.Type().Own().create;
 }
 
-const std::vector<const Field*>& SavedFieldsOf(const Object& object) {
-  static auto& known = *new std::unordered_map<const TypeInfo*, std::vector<const Field*>>;
-  const auto [entry, isNew] = known.try_emplace(&object.Type());
-  if (isNew) entry->second = object.Type().SavedFields();
-  return entry->second;
-}
-
 /// Hands what a field's getter gives straight to its setter on another object.
 class Handover final : public ResultSink {
  public:
@@ -56,7 +49,7 @@ void ForEachSavedReference(Object& object, const std::function<void(Object&)>& v
   std::unordered_set<Object*> records;
   std::vector<Value> open;
   const auto openFields = [&](Object& holder) {
-    for (const Field* field : SavedFieldsOf(holder)) open.push_back(field->Get(&holder));
+    for (const Field* field : holder.Type().SavedFields()) open.push_back(field->Get(&holder));
   };
 
   for (openFields(object); !open.empty();) {
@@ -91,7 +84,7 @@ Object* Copier::CopyOf(const Object& original) const {
 }
 
 void Copier::CopyFields(Object& original, Object& copy) {
-  for (const Field* field : SavedFieldsOf(original)) {
+  for (const Field* field : original.Type().SavedFields()) {
     if (Handover::Suits(*field)) {
       Handover::Copy(*field, original, copy);
     } else {

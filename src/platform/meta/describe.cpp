@@ -21,6 +21,13 @@ Method ToMethod(const detail::Binding& binding, unsigned access = kScript, const
 
 }  // namespace
 
+void MemberCollector::ListSaved(const TypeInfo* base) {
+  if (base) _members.saved = base->SavedFields();
+  for (const Field& field : _members.fields) {
+    if (field.access & kSaved) _members.saved.push_back(&field);
+  }
+}
+
 void MemberCollector::AddField(std::string_view name, const Binding& get, const Binding& set, unsigned access) {
   if ((access & kSaved) && !set.invoke) throw Error("the saved field {} cannot be written", name);
   _members.fields.push_back({name, access, ToMethod(get), ToMethod(set)});

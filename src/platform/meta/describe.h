@@ -19,6 +19,8 @@ struct Defaults {
 class MemberCollector {
  public:
   const Members& Result() const { return _members; }
+  /// Once the class is described.
+  void ListSaved(const TypeInfo* base);
 
  protected:
   using Binding = detail::Binding;
@@ -163,6 +165,7 @@ const Members& ListMembers() {
   static const auto& builder = *[] {
     auto* builder = new TypeBuilder<T, typename Description<T>::Base>;
     Description<T>::Describe(*builder);
+    builder->ListSaved(BaseInfoOf<T>());
     return builder;
   }();
   return builder.Result();

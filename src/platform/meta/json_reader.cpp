@@ -106,7 +106,7 @@ std::span<const Json> ElementsAt(const Json& object, std::string_view key) {
 
 void JsonReader::ReadFields(Object& object, const Json& json, std::string_view ignoredKey) const {
   Expect(json.is_object(), "an object", json);
-  const auto fields = object.Type().SavedFields();
+  const auto& fields = object.Type().SavedFields();
   for (const auto& [key, ignored] : json.items()) {
     if (key != ignoredKey && std::ranges::find(fields, key, &Field::name) == fields.end()) {
       throw Error("{} has no saved field \"{}\"", object.Type().Name(), key);
@@ -164,7 +164,7 @@ Value JsonReader::ReadObject(const Json& json, const TypeInfo& type) const {
   }
   const NestingGuard nesting;
   const Ref<Object> record = type.Create();
-  const auto fields = type.SavedFields();
+  const auto& fields = type.SavedFields();
   const auto shorthand = std::ranges::find_if(fields, [](const Field* field) { return field->access & kShorthand; });
   if (!json.is_object() && shorthand != fields.end()) {
     (*shorthand)->Set(record.Get(), Read(json, (*shorthand)->Type()));

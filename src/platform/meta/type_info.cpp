@@ -107,14 +107,6 @@ const int64_t* TypeInfo::FindConstant(std::string_view name) const {
   return constant ? &constant->value : nullptr;
 }
 
-std::vector<const Field*> TypeInfo::SavedFields() const {
-  auto fields = _base ? _base->SavedFields() : std::vector<const Field*>();
-  for (const Field& field : Own().fields) {
-    if (field.access & kSaved) fields.push_back(&field);
-  }
-  return fields;
-}
-
 Ref<Object> TypeInfo::Create() const {
   if (!Own().create) throw Error("{} cannot be created", _name);
   return Own().create();

@@ -141,6 +141,8 @@ struct Members {
   std::array<MethodGroup, kOperatorCount> operators;
   std::vector<Constant> constants;
   std::vector<CompoundPart> parts;
+  /// The saved fields of its bases and then its own, each class's in the order described.
+  std::vector<const Field*> saved;
   /// Makes a blank instance for a template or a copy; null when the class has no constructor without arguments.
   Ref<Object> (*create)() = nullptr;
 };
@@ -176,7 +178,7 @@ class TypeInfo {
   const MethodGroup* FindOperator(Operator which) const;
   const int64_t* FindConstant(std::string_view name) const;
   /// The bases' first, each class's in the order described.
-  std::vector<const Field*> SavedFields() const;
+  const std::vector<const Field*>& SavedFields() const { return Own().saved; }
 
   /// A blank instance. Throws when the class cannot make one.
   Ref<Object> Create() const;
