@@ -2852,7 +2852,7 @@ LuaBridge.FileUtility = {}
 ---@field AssetBundleIsInManifest fun(self: GameAsset.AssetBundleManager, arg1: string): boolean
 ---@field AssetBundleExist fun(self: GameAsset.AssetBundleManager, arg1: string): boolean
 ---@field AssetBundleIsLoaded fun(self: GameAsset.AssetBundleManager, arg1: string): boolean
----@field AssetBundlesIsLoadedOnly fun(self: GameAsset.AssetBundleManager, arg1: List<string>|(string)[]): boolean
+---@field AssetBundlesIsLoadedOnly fun(self: GameAsset.AssetBundleManager, arg1?: List<string>|(string)[]): boolean
 ---@field AssetBundleIsLoadedOnly fun(self: GameAsset.AssetBundleManager, arg1: string): boolean
 ---@field LuaAssetBundleIsLoaded fun(self: GameAsset.AssetBundleManager, arg1: string): boolean
 ---@field GetFromAssetBundle fun(self: GameAsset.AssetBundleManager, arg1: string, arg2: string, arg3: table|string): Engine.Object?

@@ -48,7 +48,10 @@ void AssetBundleManager::Describe(TypeBuilder<AssetBundleManager, SingletonProje
       .Method("AssetBundleIsInManifest", &Self::AssetBundleIsInManifest)
       .Method("AssetBundleExist", &Self::AssetBundleExist)
       .Method("AssetBundleIsLoaded", &Self::AssetBundleIsLoaded)
-      .Method("AssetBundlesIsLoadedOnly", &Self::AssetBundlesIsLoadedOnly)
+      .Method("AssetBundlesIsLoadedOnly",
+              [](const Self& self, const std::optional<std::vector<std::string>>& paths) {
+                return paths && self.AssetBundlesIsLoadedOnly(*paths);
+              })
       .Method("AssetBundleIsLoadedOnly", &Self::AssetBundleIsLoadedOnly)
       .Method("LuaAssetBundleIsLoaded", &Self::LuaAssetBundleIsLoaded)
       .Method("GetFromAssetBundle", [](Self& self, const std::string& path, const std::string& name,

@@ -98,5 +98,27 @@ TEST_F(Bundles, KeepTheFirstOfTwoSpritesOfOneName) {
   EXPECT_TRUE(record->GetAsset<Sprite>("last"));
 }
 
+TEST_F(Bundles, TypedLookUpsKeepToTheirTypeAndOnlyFreshOnesComeLater) {
+  Store("t", {{"tex.png", Bitmap(2, 2).EncodePng()}, {"note.txt", "n"}});
+  LuaRoutine(R"(
+    local t = m:LoadAssetBundle "t"
+    equal({ t:GetAsset("note", false, Engine.Texture2D), t:GetAsset("tex", false).name }, { nil, "tex" })
+    equal(t:GetAsset("tex", false, Engine.TextAsset), nil)
+    local got = {}
+    local function note(label) return function(asset) got[#got + 1] = label .. " " .. asset.name end end
+    t:GetAssetAsync("tex", false, note "cached", Engine.Texture2D)
+    t:GetAssetAsync("tex", false, note "cached as text", Engine.TextAsset)
+    t:GetAssetAsync("note", false, note "fresh", Engine.TextAsset)
+    t:GetAssetAsync("note", false, note "fresh as texture", Engine.Texture2D)
+    t:GetAssetAsync("none", false, note "missing", Engine.TextAsset)
+    equal(got, { "cached tex" })
+    Routine.WaitFrames(2)
+    equal(got, { "cached tex", "fresh note" })
+    equal({ m:AssetBundlesIsLoadedOnly(nil), m:AssetBundlesIsLoadedOnly {} }, { false, false }))");
+  // Only the first look-up loaded an asset of another type; the cached one gives none silently.
+  EXPECT_THAT(log.TakeProblems(),
+              testing::ElementsAre(HasSubstr("【Engine.Texture2D】类型与资源的类型【Engine.TextAsset】")));
+}
+
 }  // namespace
 }  // namespace parlour

@@ -25,9 +25,15 @@ TEST_F(FileUtilityTest, ArchivesPassToAndFromOutsideTools) {
     local results = {}
     local function note(code) results[#results + 1] = code end
     F.CompressDirAsync(root .. "tree", 6, root .. "ours.zip", true, note)
-    F.Decompress7ZipAsync(root .. "theirs.zip", root .. "out", false, false, note)
+    local started, progressed, extracted = Engine.Time.frameCount
+    F.Decompress7ZipAsync(root .. "theirs.zip", root .. "out", false, false, function(code)
+      note(code)
+      extracted = Engine.Time.frameCount
+    end, function() progressed = Engine.Time.frameCount end)
     repeat Routine.WaitEndOfFrame() until #results == 2
     equal(results, {0, 0})
+    -- An extraction's result comes in the frame after the one that finds its thread ended.
+    assert(extracted - (progressed or started) == (progressed and 2 or 1), "the result came too early")
     F.CompressFir(0, root .. "ours.zip", root .. "tree/牌/东.txt", true, "南.txt", "note")
     F.CompressDirAsync(root .. "tree", 6, root .. "theirs.zip/no.zip", true, note)
     repeat Routine.WaitEndOfFrame() until #results == 3
