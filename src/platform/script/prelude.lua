@@ -2,8 +2,9 @@
 local resolveMember, resolveOperator, refreshClass, toText, releaseUserdata = ...
 
 local ffi = require "ffi"
-local error, load, pairs, rawget, rawset, select, setmetatable, tostring, type =
-    error, load, pairs, rawget, rawset, select, setmetatable, tostring, type
+local error, pairs, rawget, rawset, select, setmetatable, tostring, type =
+    error, pairs, rawget, rawset, select, setmetatable, tostring, type
+local loadAnyChunk = load
 local concat = table.concat
 local globals, package = _G, package
 
@@ -179,6 +180,9 @@ end
 
 -- Files and the log --------------------------------------------------------------------------------------------------
 
+-- Only source text is compiled: bytecode is not checked as it loads, and a made-up chunk could reach past the host.
+local function load(chunk, name, _, environment) return loadAnyChunk(chunk, name, "t", environment) end
+
 local function chunkOrError(chunk, message) return chunk or error(message, 0) end
 
 function prelude.runText(source, name, ...) return chunkOrError(load(source, "=" .. name))(...) end
@@ -213,7 +217,7 @@ end
 
 -- Scripts come from the update store. What would let one reach past the host, into its memory, its native code or
 -- the shell, is taken away: the debug library's writers and readers of upvalues, locals, metatables and the registry,
--- the foreign function interface, native libraries and commands. A traceback and a frame's description stay.
+-- the foreign function interface, native libraries, commands and bytecode. A traceback and a frame's description stay.
 do
   local debug = globals.debug
   globals.debug = { traceback = debug.traceback, getinfo = debug.getinfo }
@@ -221,6 +225,8 @@ do
   package.loaded.ffi, package.preload.ffi = nil, nil
   package.loadlib = nil
   globals.os.execute, globals.io.popen = nil, nil
+  globals.load = load
+  function globals.loadstring(text, name) return load(text, name) end
 end
 
 return prelude

@@ -120,7 +120,7 @@ TEST_F(BindingTest, MistakesAreErrorsThatNameClassAndMember) {
 }
 
 // Each of these reached past the binding: a call site's upvalue swapped for another userdata, a host object's
-// finaliser stripped, raw memory read, a native library or a command run.
+// finaliser stripped, raw memory read, a native library, a command or made-up bytecode run.
 TEST_F(BindingTest, ScriptsCannotReachPastTheHost) {
   Lua(R"lua(
     for source, text in pairs {
@@ -132,6 +132,11 @@ TEST_F(BindingTest, ScriptsCannotReachPastTheHost) {
       ["os.execute 'true'"] = "attempt to call field 'execute'",
       ["io.popen 'true'"] = "attempt to call field 'popen'",
     } do raises(text, loadstring(source)) end
+    for _, compile in ipairs { load, loadstring } do
+      local chunk, message = compile(string.dump(function() end))
+      equal(chunk, nil)
+      assert(message:find "wrong mode", message)
+    end
     equal(getmetatable(seat), "Test.Seat")
     assert(debug.traceback("here"):find "here\nstack traceback:")
     equal(debug.getinfo(1, "S").what, "main")
