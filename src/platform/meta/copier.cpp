@@ -12,38 +12,6 @@ bool IsRecord(Object& object) {
   return !Cast<EngineObject>(&object) && !Cast<Table>(&object) && object.Type().Own().create;
 }
 
-/// Hands what a field's getter gives straight to its setter on another object.
-class Handover final : public ResultSink {
- public:
-  /// The value then needs no coercion, and refers to nothing that would have to be copied or re-pointed.
-  static bool Suits(const Field& field) {
-    const ValueType& type = field.Type();
-    return &type == field.set.signature.parameters[0] &&
-           (type.kind == ValueKind::Bool || type.kind == ValueKind::Integer || type.kind == ValueKind::Number ||
-            type.kind == ValueKind::Text || type.kind == ValueKind::Compound);
-  }
-
-  static void Copy(const Field& field, Object& original, Object& copy) {
-    Handover handover(field.set, copy);
-    CoercedArguments none({});
-    field.get.invoke(field.get, &original, none, handover);
-  }
-
- private:
-  Handover(const Method& set, Object& target) : _set(set), _target(&target) {}
-
-  // A setter's own result comes here too, and is dropped.
-  void Add(Value&& value) override {
-    if (Object* target = std::exchange(_target, nullptr)) {
-      CoercedArguments given({&value, 1});
-      _set.invoke(_set, target, given, *this);
-    }
-  }
-
-  const Method& _set;
-  Object* _target;
-};
-
 /// Those inside lists, maps and records too.
 void ForEachSavedReference(Object& object, const std::function<void(Object&)>& visit) {
   std::unordered_set<Object*> records;
@@ -85,8 +53,8 @@ Object* Copier::CopyOf(const Object& original) const {
 
 void Copier::CopyFields(Object& original, Object& copy) {
   for (const Field* field : original.Type().SavedFields()) {
-    if (Handover::Suits(*field)) {
-      Handover::Copy(*field, original, copy);
+    if (field->copyStraight) {
+      field->copyStraight(*field, original, copy);
     } else {
       field->Set(&copy, CopyValue(field->Get(&original)));
     }

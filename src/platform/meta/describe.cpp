@@ -28,9 +28,10 @@ void MemberCollector::ListSaved(const TypeInfo* base) {
   }
 }
 
-void MemberCollector::AddField(std::string_view name, const Binding& get, const Binding& set, unsigned access) {
+void MemberCollector::AddField(std::string_view name, const Binding& get, const Binding& set, unsigned access,
+                               Field::Copier copyStraight) {
   if ((access & kSaved) && !set.invoke) throw Error("the saved field {} cannot be written", name);
-  _members.fields.push_back({name, access, ToMethod(get), ToMethod(set)});
+  _members.fields.push_back({name, access, ToMethod(get), ToMethod(set), copyStraight});
 }
 
 void MemberCollector::AddMethod(std::string_view name, const Binding& binding, unsigned access,

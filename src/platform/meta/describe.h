@@ -25,7 +25,8 @@ class MemberCollector {
  protected:
   using Binding = detail::Binding;
 
-  void AddField(std::string_view name, const Binding& get, const Binding& set, unsigned access);
+  void AddField(std::string_view name, const Binding& get, const Binding& set, unsigned access,
+                Field::Copier copyStraight = nullptr);
   void AddMethod(std::string_view name, const Binding& binding, unsigned access, const Defaults* defaults);
   void AddConstructor(const Binding& binding, const Defaults* defaults);
   void AddOperator(Operator which, const Binding& binding);
@@ -48,7 +49,7 @@ class TypeBuilder : public MemberCollector {
   template <class Content, class Class>
   TypeBuilder& Field(std::string_view name, Content Class::*field, unsigned access) {
     const auto [get, set] = detail::BindField<T, Content>(field);
-    AddField(name, get, set, access);
+    AddField(name, get, set, access, detail::StraightCopyOfField<T, Content>(field));
     return *this;
   }
 
@@ -69,7 +70,8 @@ class TypeBuilder : public MemberCollector {
   /// A saved one is set before its component wakes, when the objects that it refers to may not be filled yet.
   template <class Get, class Set>
   TypeBuilder& Property(std::string_view name, Get get, Set set, unsigned access) {
-    AddField(name, BindMethod(get), BindMethod(set), access);
+    AddField(name, BindMethod(get), BindMethod(set), access,
+             detail::StraightCopyOfProperty<T>(detail::AsPointer(get), detail::AsPointer(set)));
     return *this;
   }
 

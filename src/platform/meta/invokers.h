@@ -69,6 +69,18 @@ decltype(auto) Pass(Taken& taken) {
   return std::forward<std::tuple_element_t<index, Taken>>(std::get<index>(taken));
 }
 
+/// Calls what a bound pointer points at: on `self` unless the member is class-wide, whose object then comes first.
+template <class T, class Pointer, class... Args>
+decltype(auto) CallTarget(Pointer target, [[maybe_unused]] void* self, Args&&... arguments) {
+  if constexpr (std::is_void_v<T>) {
+    return target(std::forward<Args>(arguments)...);
+  } else if constexpr (std::is_member_pointer_v<Pointer>) {
+    return (SelfAs<T>(self).*target)(std::forward<Args>(arguments)...);
+  } else {
+    return target(SelfAs<T>(self), std::forward<Args>(arguments)...);
+  }
+}
+
 template <class T, class Pointer, class R, class Indices, class... Parameters>
 struct FunctionInvoker;
 
@@ -78,13 +90,7 @@ struct FunctionInvoker<T, Pointer, R, std::index_sequence<i...>, Parameters...> 
     // Braces take the arguments in order, so that the first one that does not fit is the one reported.
     [[maybe_unused]] std::tuple<decltype(Argument<Parameters>(arguments, i))...> taken{
         Argument<Parameters>(arguments, i)...};
-    if constexpr (std::is_void_v<T>) {
-      return target(Pass<i>(taken)...);
-    } else if constexpr (std::is_member_pointer_v<Pointer>) {
-      return (SelfAs<T>(self).*target)(Pass<i>(taken)...);
-    } else {
-      return target(SelfAs<T>(self), Pass<i>(taken)...);
-    }
+    return CallTarget<T>(target, self, Pass<i>(taken)...);
   }
 
   static void Invoke(const Method& method, void* self, Arguments& arguments, ResultSink& results) {
@@ -113,7 +119,59 @@ struct FieldInvoker {
   static void Set(const Method& method, void* self, Arguments& arguments, ResultSink&) {
     Slot(method, self) = Argument<Content>(arguments, 0);
   }
+
+  static void CopyStraight(const Field& field, Object& from, Object& to) {
+    Slot(field.get, &to) = Slot(field.get, &from);
+  }
 };
+
+/// A value that refers to nothing, which a copy can take as it is.
+template <class Content>
+constexpr bool IsPlain() {
+  constexpr ValueKind kind = ConvertOf<Content>::kType.kind;
+  return kind == ValueKind::Bool || kind == ValueKind::Integer || kind == ValueKind::Number ||
+         kind == ValueKind::Text || kind == ValueKind::Compound;
+}
+
+/// The result and the parameters of a bound pointer, without the object that it is called on.
+template <class Pointer>
+struct Accessor;
+template <class R, class Class, class... Parameters>
+struct Accessor<R (Class::*)(Parameters...)> {
+  using Result = R;
+  using Taken = std::tuple<Parameters...>;
+};
+template <class R, class Class, class... Parameters>
+struct Accessor<R (Class::*)(Parameters...) const> : Accessor<R (Class::*)(Parameters...)> {};
+template <class R, class Class, class... Parameters>
+struct Accessor<R (*)(Class&, Parameters...)> : Accessor<R (Class::*)(Parameters...)> {};
+
+template <class T, class Get, class Set>
+void CopyThroughAccessors(const Field& field, Object& from, Object& to) {
+  CallTarget<T>(field.set.Target<Set>(), &to, CallTarget<T>(field.get.Target<Get>(), &from));
+}
+
+template <class T, class Content, class Pointer>
+Field::Copier StraightCopyOfField(Pointer) {
+  if constexpr (ObjectType<T> && !std::is_const_v<Content> && IsPlain<Content>()) {
+    return &FieldInvoker<T, Pointer, Content>::CopyStraight;
+  } else {
+    return nullptr;
+  }
+}
+
+/// For a property whose getter gives exactly what its setter takes.
+template <class T, class Get, class Set>
+Field::Copier StraightCopyOfProperty(Get, Set) {
+  using Given = std::remove_cvref_t<typename Accessor<Get>::Result>;
+  using Taken = typename Accessor<Set>::Taken;
+  if constexpr (ObjectType<T> && std::tuple_size_v<Taken> == 1 && IsPlain<Given>()) {
+    if constexpr (std::same_as<Given, std::remove_cvref_t<std::tuple_element_t<0, Taken>>>) {
+      return &CopyThroughAccessors<T, Get, Set>;
+    }
+  }
+  return nullptr;
+}
 
 /// A Method in the making. Unlike a Method it costs no code to construct or destroy.
 struct Binding {

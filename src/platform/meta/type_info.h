@@ -105,11 +105,16 @@ struct MethodGroup {
 };
 
 struct Field {
+  using Copier = void (*)(const Field& field, Object& from, Object& to);
+
   std::string_view name;
   unsigned access = 0;
   Method get;
   /// Without an invoker for a field that can only be read.
   Method set;
+  /// Takes the value from one object of the class to another without a Value, where it refers to nothing that a copy
+  /// re-points and the getter gives what the setter takes; null otherwise.
+  Copier copyStraight = nullptr;
 
   const ValueType& Type() const { return *get.signature.results[0]; }
   bool IsScriptWritable() const { return set.invoke && (access & (kScript | kReadOnly)) == kScript; }
