@@ -57,8 +57,11 @@ void TimeUntilReady(benchmark::State& state, const std::vector<std::string>& com
   }
 }
 
+/// A start takes a tenth of a second or so, and varies by several per cent from one to the next.
+constexpr int kStarts = 6;
+
 void BareStart(benchmark::State& state) { TimeUntilReady(state, {ProgramPath("bare_window")}); }
-BENCHMARK(BareStart)->Iterations(2);
+BENCHMARK(BareStart)->Iterations(kStarts);
 
 void WarmStart(benchmark::State& state) {
   TestStore store;
@@ -67,7 +70,7 @@ void WarmStart(benchmark::State& state) {
   Process(PlayerOn(store, data)).WaitForOutput("ready");
   TimeUntilReady(state, PlayerOn(store, data));
 }
-BENCHMARK(WarmStart)->Iterations(2);
+BENCHMARK(WarmStart)->Iterations(kStarts);
 
 const Figure kFigures[] = {
     {"frames for each file of an update of 1,000", "Update:framesPerFile", 2},
