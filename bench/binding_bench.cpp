@@ -1,5 +1,8 @@
 #include <lua.hpp>
 
+#include <array>
+#include <vector>
+
 #include "figures.h"
 #include "platform/script/script_file_loader.h"
 #include "platform/script/script_state.h"
@@ -18,47 +21,63 @@ class Counter final : public Object {
   double total = 0;
 };
 
+/// A call this short takes a fifth longer or shorter with where its objects happen to lie: moving them by one small
+/// allocation is enough. Each figure is therefore the mean over states whose heaps differ by that many allocations.
+constexpr std::array kPaddings{0, 1, 3, 7, 15};
+
 /// Gives a function that evaluates the expression kCalls times and returns how many kilobytes Lua allocated meanwhile.
-std::string LoopOver(std::string_view expression) {
+/// Lua allocates `padding` small tables first.
+std::string LoopOver(std::string_view expression, int padding) {
   return fmt::format(R"(
     local subject = ...
+    local padding = {{}}
+    for i = 1, {} do padding[i] = {{}} end
     return function()
       local before, sum = collectgarbage "count", 0
       for i = 1, {} do sum = sum + {} end
       return collectgarbage "count" - before
     end)",
-                     kCalls, expression);
+                     padding, kCalls, expression);
 }
 
 void BareLuaCall(benchmark::State& state) {
-  lua_State* lua = luaL_newstate();
-  luaL_openlibs(lua);
-  luaL_loadstring(lua, LoopOver("subject(i)").c_str());
-  lua_pushcfunction(lua, [](lua_State* lua) {
-    static double total = 0;
-    lua_pushnumber(lua, total += luaL_checknumber(lua, 1));
-    return 1;
-  });
-  lua_call(lua, 1, 1);
-  for (auto _ : state) {
+  std::vector<lua_State*> states;
+  for (const int padding : kPaddings) {
+    lua_State* lua = states.emplace_back(luaL_newstate());
+    luaL_openlibs(lua);
+    luaL_loadstring(lua, LoopOver("subject(i)", padding).c_str());
+    lua_pushcfunction(lua, [](lua_State* lua) {
+      static double total = 0;
+      lua_pushnumber(lua, total += luaL_checknumber(lua, 1));
+      return 1;
+    });
+    lua_call(lua, 1, 1);
+  }
+  for (size_t turn = 0; auto _ : state) {
+    lua_State* lua = states[turn++ % states.size()];
     lua_pushvalue(lua, 1);
     lua_call(lua, 0, 0);
   }
-  lua_close(lua);
+  for (lua_State* lua : states) lua_close(lua);
 }
 BENCHMARK(BareLuaCall);
 
 void Bound(benchmark::State& state, std::string_view expression) {
-  const auto scripts = New<ScriptState>(ScriptFileLoader::Instance());
-  const auto loop = Unbox<Ref<Function>>(scripts->RunText(LoopOver(expression), "loop", Box(New<Counter>())));
-  for (int i = 0; i < 10; ++i) loop->Call();
+  std::vector<Ref<ScriptState>> states;
+  std::vector<Ref<Function>> loops;
+  for (const int padding : kPaddings) {
+    const Ref scripts = states.emplace_back(New<ScriptState>(ScriptFileLoader::Instance()));
+    loops.push_back(Unbox<Ref<Function>>(scripts->RunText(LoopOver(expression, padding), "loop", Box(New<Counter>()))));
+    for (int i = 0; i < 10; ++i) loops.back()->Call();
+  }
 
   const size_t allocations = AllocationCount();
-  const auto kilobytes = Unbox<double>(loop->Call());
+  const auto kilobytes = Unbox<double>(loops.front()->Call());
   const double allocated = static_cast<double>(AllocationCount() - allocations) + kilobytes;
-  for (auto _ : state) loop->Call();
+  for (size_t turn = 0; auto _ : state) loops[turn++ % loops.size()]->Call();
   state.counters["allocated"] = allocated;
-  scripts->Close();
+  loops.clear();
+  for (const Ref<ScriptState>& scripts : states) scripts->Close();
   Object::Collect();
 }
 BENCHMARK_CAPTURE(Bound, method, "subject:Add(i)");
