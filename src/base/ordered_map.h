@@ -3,6 +3,9 @@
 #include <stddef.h>
 
 #include <list>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -35,9 +38,9 @@ class OrderedMap {
   size_t size() const { return _entries.size(); }
   bool empty() const { return _entries.empty(); }
 
-  bool contains(const Key& key) const { return _index.contains(key); }
+  bool contains(const Key& key) const { return _index.contains(IndexKey(key)); }
   iterator find(const Key& key) {
-    const auto found = _index.find(key);
+    const auto found = _index.find(IndexKey(key));
     return found == _index.end() ? end() : found->second;
   }
   const_iterator find(const Key& key) const { return const_cast<OrderedMap&>(*this).find(key); }
@@ -46,13 +49,13 @@ class OrderedMap {
   std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args) {
     if (const auto found = find(key); found != end()) return {found, false};
     const auto added = _entries.emplace(end(), key, Mapped(std::forward<Args>(args)...));
-    _index.emplace(key, added);
+    _index.emplace(IndexKey(added->first), added);
     return {added, true};
   }
   Mapped& operator[](const Key& key) { return try_emplace(key).first->second; }
 
   size_t erase(const Key& key) {
-    const auto node = _index.extract(key);
+    const auto node = _index.extract(IndexKey(key));
     if (!node) return 0;
     _entries.erase(node.mapped());
     return 1;
@@ -60,13 +63,16 @@ class OrderedMap {
   void clear() { *this = OrderedMap(); }
 
  private:
+  /// A text key is kept once, in its entry, which never moves; the index refers to it.
+  using IndexKey = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
+
   template <class Entries>
   void Fill(const Entries& entries) {
     for (const auto& [key, mapped] : entries) try_emplace(key, mapped);
   }
 
   std::list<value_type> _entries;
-  std::unordered_map<Key, iterator> _index;
+  std::unordered_map<IndexKey, iterator> _index;
 };
 
 }  // namespace parlour
