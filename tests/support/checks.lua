@@ -43,6 +43,11 @@ function raises(text, body, ...)
   if not tostring(message):find(text, 1, true) then error(("expected %s in %s"):format(show(text), show(message)), 2) end
 end
 
+-- Each source of `cases`, run as a chunk, must raise an error that holds its text.
+function eachRaises(cases)
+  for source, text in pairs(cases) do raises(text, assert(loadstring(source))) end
+end
+
 -- Playing the user, from inside a routine. Each returns when the frame that saw the last of its input has ended.
 -- A place is a screen point, or an object or component on a canvas, which stands for the middle of its rectangle.
 

@@ -95,7 +95,7 @@ TEST_F(BindingTest, OverloadsAreChosenByCountAndType) {
 
 TEST_F(BindingTest, MistakesAreErrorsThatNameClassAndMember) {
   Lua(R"lua(
-    for source, text in pairs {
+    eachRaises {
       ["return seat.nothing"] = 'Test.Seat has no member "nothing"',
       ["return seat.hidden"] = 'Test.Seat has no member "hidden"',
       ["Test.Seat.nothing = 1"] = 'Test.Seat has no member "nothing"',
@@ -114,7 +114,7 @@ TEST_F(BindingTest, MistakesAreErrorsThatNameClassAndMember) {
       ["seat:GetComponent 'Nothing'"] = 'there is no class "Nothing"',
       ["seat.transform.position = { x = 1 }"] = "expected Engine.Vector3, got table",
       ["return Engine.Vector2.one.z"] = 'Engine.Vector2 has no member "z"',
-    } do raises(text, loadstring(source)) end
+    }
   )lua");
   EXPECT_THAT(ErrorOf([&] { Lua("\nseat.score = {}"); }), testing::StartsWith("test:2: Test.Seat.score"));
 }
@@ -123,7 +123,7 @@ TEST_F(BindingTest, MistakesAreErrorsThatNameClassAndMember) {
 // finaliser stripped, raw memory read, a native library, a command or made-up bytecode run.
 TEST_F(BindingTest, ScriptsCannotReachPastTheHost) {
   Lua(R"lua(
-    for source, text in pairs {
+    eachRaises {
       ["debug.setupvalue(Engine.SceneObject.Find, 1, seat)"] = "attempt to call field 'setupvalue'",
       ["debug.setmetatable(seat, nil)"] = "attempt to call field 'setmetatable'",
       ["debug.getregistry()"] = "attempt to call field 'getregistry'",
@@ -131,7 +131,7 @@ TEST_F(BindingTest, ScriptsCannotReachPastTheHost) {
       ["package.loadlib('libc.so.6', 'system')"] = "attempt to call field 'loadlib'",
       ["os.execute 'true'"] = "attempt to call field 'execute'",
       ["io.popen 'true'"] = "attempt to call field 'popen'",
-    } do raises(text, loadstring(source)) end
+    }
     for _, compile in ipairs { load, loadstring } do
       local chunk, message = compile(string.dump(function() end))
       equal(chunk, nil)
