@@ -4,13 +4,9 @@
 #include "client/ui/event_trigger_listener.h"
 #include "client/ui/game_event_listeners.h"
 #include "client/ui/game_root.h"
-#include "client/ui/image_effects.h"
-#include "client/ui/skeleton_help.h"
-#include "client/ui/spinners.h"
 #include "client/ui/transform_util.h"
 #include "client/ui/tween_bridge.h"
 #include "client/ui/ui_ctrl.h"
-#include "client/ui/ui_image_animation.h"
 #include "client/ui/view_util.h"
 
 namespace parlour {
@@ -19,9 +15,7 @@ TypeList UiTypes() {
   return kTypeList<ComponentUtil, TransformUtil, TweenBridge, GameRoot, GameViewHandler, ViewUtil, GameModule,
                    SortOrderType, CanvasData, RendererSorting, ComponentCache, GameUIEventDispatcher,
                    GameEventCollector, GameEventTriggerClickListener, GameEventTriggerDragListener,
-                   GameEventTriggerDragScrollListener, UiCtrl, EventTriggerListener, SkeletonHelp, UIImageAnimation,
-                   ImageFlashing, ImageFlashing2, ImageReverseActive, SimpleAnimControl, WaitWhirl, Rotate,
-                   SimpleAutoRotation>;
+                   GameEventTriggerDragScrollListener, UiCtrl, EventTriggerListener>;
 }
 
 }  // namespace parlour

@@ -1,9 +1,9 @@
 #include "client/host/startup/component_cache_lists.h"
 
+#include "client/game/ui_image_animation.h"
 #include "client/ui/component_cache_list.h"
 #include "client/ui/text/text_wrap.h"
 #include "client/ui/tween_button.h"
-#include "client/ui/ui_image_animation.h"
 #include "client/ui/ui_state_switcher.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/controls/button.h"

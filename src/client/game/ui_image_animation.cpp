@@ -1,4 +1,4 @@
-#include "client/ui/ui_image_animation.h"
+#include "client/game/ui_image_animation.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "client/ui/skeleton_help.h"
+#include "client/game/skeleton_help.h"
 
 namespace parlour {
 namespace {

@@ -1,4 +1,4 @@
-#include "client/ui/image_effects.h"
+#include "client/game/image_effects.h"
 
 #include "base/log.h"
 

@@ -1,4 +1,4 @@
-#include "client/ui/spinners.h"
+#include "client/game/spinners.h"
 
 namespace parlour {
 
