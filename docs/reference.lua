@@ -3124,8 +3124,8 @@ Logger = {}
 ---@field index integer
 ---@field data any
 ---@field onDataChange LoopScrollView.OnDataChangeEvent? saved
----@field trans Engine.Transform read-only
----@field loopScrollView LoopScrollView? read-only
+---@field m_trans Engine.Transform read-only
+---@field m_loopScrollView LoopScrollView? read-only
 ---@field OnDataChange fun(self: LoopBaseNode)
 ---@field OnPointerDown fun(self: LoopBaseNode, arg1: Engine.EventSystems.PointerEventData)
 ---@field OnPointerUp fun(self: LoopBaseNode, arg1: Engine.EventSystems.PointerEventData)

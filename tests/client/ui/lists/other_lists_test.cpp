@@ -72,7 +72,9 @@ TEST_F(ListsTest, TheLoopStepsALineAtItsThresholdsAndCatchesUp) {
       Routine.WaitFrames(8)
       equal(taken(), row[2])
     end
-    near(list:GetBaseNodeByIndex(6).trans.position - find "View".position, { x = 0, y = 200 })
+    local node = list:GetBaseNodeByIndex(6)
+    near(node.m_trans.position - find "View".position, { x = 0, y = 200 })
+    equal(node.m_loopScrollView, list)
   )");
 }
 
@@ -100,7 +102,7 @@ TEST_F(ListsTest, ALoopThatFitsIsPinnedAndCentredAndReportsPresses) {
   SpawnLoop(std::string(kColumn) + R"(, "needCenter": true, "needItemEvent": true)");
   LuaRoutine(R"(
     list:SetData(numbers(4))
-    for index, y in pairs { [0] = -50, 50, -150, 150 } do equal(list:GetBaseNodeByIndex(index).trans.anchoredPosition.y, y) end
+    for index, y in pairs { [0] = -50, 50, -150, 150 } do equal(list:GetBaseNodeByIndex(index).m_trans.anchoredPosition.y, y) end
     content.localPosition = { x = 0, y = 77 }
     Routine.WaitFrames(2)
     assert(content.localPosition.y < 77 and not list.canDrag)
