@@ -59,10 +59,10 @@ void UISpriteAnimation::Update() {
   if (Wait() || !(mDelta > 1 / FPS)) return;
   mDelta = 0;
   if (Advance()) return SetSprite(mCurFrame);
-  // First, so that a listener can start it again.
-  IsPlaying = false;
+  // Last, so that a play ends stopped whatever its listeners did.
   if (OnEventComplete) OnEventComplete->Invoke();
   OnActionComplete();
+  IsPlaying = false;
 }
 
 bool UISpriteAnimation::Wait() {

@@ -226,6 +226,17 @@ TEST_F(Widgets, AFrameAnimationPlaysItsCountOfLoops) {
   animation.delay = 0.04f;
   animation.Rewind();
   EXPECT_EQ(watch(7), "aabaaab");
+
+  // A play ends stopped, even when a listener plays it on from past its last frame.
+  animation.Loop = false;
+  animation.delay = -1;
+  animation.OnActionComplete = [&] {
+    seen += ".";
+    animation.Play();
+  };
+  animation.Rewind();
+  EXPECT_EQ(watch(5), "b.bbbb");
+  EXPECT_FALSE(animation.IsPlaying);
 }
 
 TEST(DynamicTemplates, LoadAtOnceLateOrAsynchronously) {
