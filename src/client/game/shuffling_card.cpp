@@ -97,9 +97,10 @@ void ShufflingCard::InitShufflingCard(const std::vector<std::string>& cards, Act
   opening.Append(Tweens::AnchoredPosition(GetRectTransform(), parentTargetPos, kOpenSeconds).SetEase(Ease::Linear));
 
   const std::vector stack = SFCards;
-  if (cards.size() < stack.size()) throw Error("there are {} names for {} cards", cards.size(), stack.size());
   for (size_t i = stack.size(); i-- > 0;) {
     opening.Append(Turn(*stack[i], LeanOf(i, stack.size()), Ease::Linear));
+    // The card turns even so: an opening stops at the first card without a name, not before.
+    if (i >= cards.size()) throw Error("there are {} names for {} cards", cards.size(), stack.size());
     auto& picture = PictureOn<RawImage>(*stack[i]);
     picture.SetTexture(CardFace(cards[cards.size() - 1 - i]));
     LightUp(picture);

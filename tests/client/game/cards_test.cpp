@@ -87,7 +87,11 @@ TEST_F(RevealTest, EachHandCompletesWhenItsCardsAreApart) {
 TEST_F(RevealTest, FourCardsCloseOnlyWhenTold) {
   SpawnPanel({"0", "1", "2", "3"});
   LuaRoutine(R"(
+    cards[3].localEulerAngles = {x = 0, y = 0, z = 30}
     raises("3 names for 4 cards", panel.InitShufflingCard, panel, {"A", "B", "C"})
+    Routine.WaitSeconds(1.2)
+    near(cards[3].localEulerAngles.z, 0, 0.01)
+    equal(cards[3]:GetComponent(Engine.UI.RawImage).texture, nil)
     panel:InitShufflingCard({"A", "B", "C", "missing"}, function() finish() find("Holder").sceneObject:DestroyNow() end)
     Routine.WaitSeconds(1.4)
     for index = 0, 3 do drag(cards[index], {0, 100}) end
