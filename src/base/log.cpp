@@ -45,9 +45,9 @@ void Log::Write(LogType type, std::string_view text, std::string_view trace) {
   if (IsMainThread()) Raise(OnMainThread(), message, raisingMainThread);
 }
 
-void Log::Exception(const std::exception& error) {
+void Log::Exception(const std::exception& error, LogType type) {
   const auto* scriptError = dynamic_cast<const ScriptError*>(&error);
-  Write(LogType::Exception, error.what(), scriptError ? scriptError->Trace() : std::string_view());
+  Write(type, error.what(), scriptError ? scriptError->Trace() : std::string_view());
 }
 
 // The two signals are never destroyed, so that the destructors of statics may still log.

@@ -23,7 +23,8 @@ struct LogMessage {
 class Log {
  public:
   static void Write(LogType type, std::string_view text, std::string_view trace = {});
-  static void Exception(const std::exception& error);
+  /// Logs what `error` says, with its script trace when it has one.
+  static void Exception(const std::exception& error, LogType type = LogType::Exception);
 
   template <class... Args>
   static void Info(fmt::format_string<Args...> format, Args&&... args) {
@@ -44,14 +45,14 @@ class Log {
   static Signal<const LogMessage&>& OnMainThread();
 };
 
-/// Runs `work`, logging what it throws. False when it threw.
+/// Runs `work`, logging what it throws as `type`. False when it threw.
 template <class Work>
-bool Guarded(Work&& work) {
+bool Guarded(Work&& work, LogType type = LogType::Exception) {
   try {
     work();
     return true;
   } catch (const std::exception& error) {
-    Log::Exception(error);
+    Log::Exception(error, type);
     return false;
   }
 }

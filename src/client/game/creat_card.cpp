@@ -164,7 +164,8 @@ bool CreatCard::isReachMax() const {
 void CreatCard::Jump() {
   m_End = true;
   // Taken out first, so that the callback may begin the next rub.
-  if (const Ref<Function> finish = std::exchange(autofanFinish, nullptr)) Guarded([&] { finish->Call(); });
+  if (const Ref<Function> finish = std::exchange(autofanFinish, nullptr))
+    Guarded([&] { finish->Call(); }, LogType::Error);
 }
 
 void CreatCard::FanPai() {

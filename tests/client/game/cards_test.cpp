@@ -209,6 +209,10 @@ TEST_F(RubTest, HeedsDirectionsEarlyReleaseAndAutoJump) {
 }
 
 TEST_F(RubTest, ACallbackMayFailBeginAgainOrDestroyTheCard) {
+  std::vector<LogType> problems;
+  const Connection watch = Log::OnAnyThread().Connect([&](const LogMessage& message) {
+    if (message.type != LogType::Log && message.type != LogType::Warning) problems.push_back(message.type);
+  });
   LuaRoutine(R"(
     card:Begin(face, function()
       card:Begin(face, function() finish() card.sceneObject:DestroyNow() end, true)
@@ -219,6 +223,7 @@ TEST_F(RubTest, ACallbackMayFailBeginAgainOrDestroyTheCard) {
     equal(calls, 1)
   )");
   EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("no luck")));
+  EXPECT_THAT(problems, ElementsAre(LogType::Error));
 }
 
 TEST_F(RubTest, BuildsItsGrid) {
