@@ -69,8 +69,8 @@ class MapReader {
     map->originY = Get<float>(root, "originY");
     map->gridangle = Get<double>(root, "gridangle");
     const Instance& list = _graph.At(Get<Reference>(root, "crdList"));
-    if (!list.isArray || std::ssize(list.items) != ptrdiff_t{map->row} * map->col)
-      throw Error("crdList does not fit the grid");
+    // Its length need not be row x col: GetCrd checks each index against it.
+    if (!list.isArray) throw Error("crdList is no array");
     for (const Item& item : list.items) map->crdList.push_back(CellAt(item));
 
     // The cells are connected in a pass of their own, so that a long chain of them costs no stack.

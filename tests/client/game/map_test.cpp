@@ -121,6 +121,16 @@ TEST_F(MapTest, AnyFormOfTheStreamIsRead) {
   )");
   Load(ForeignStream("Other"));
   EXPECT_FALSE(PathFind::mapData);
+
+  const auto shorter = New<MapData>(2, 3, Vector2(0), 0.5, 28);
+  shorter->crdList.resize(4);
+  Load(WriteMapStream(*shorter));
+  Lua(R"(
+    local map = PathFind.mapData
+    equal({ #map.crdList, map:GetCrd(0, 3).row, map:GetCrd(1, 0).col }, { 4, 1, 0 })
+    raises("out of range", map.GetCrd, map, 1, 1)
+    raises("out of range", PathFind.FindPath, 0, 0, 1, 0)
+  )");
 }
 
 TEST_F(MapTest, ABadStreamIsLoggedAndTheGridStays) {
