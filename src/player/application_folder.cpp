@@ -14,11 +14,6 @@
 #include "player/catalog.h"
 
 namespace parlour {
-namespace {
-
-constexpr const char* kStartScene = "start";
-
-}  // namespace
 
 ApplicationFolder::ApplicationFolder(const Options& options) {
   if (!FolderExists(options.applicationFolder))
@@ -38,16 +33,17 @@ ApplicationFolder::ApplicationFolder(const Options& options) {
 
   const std::string resourcesPath = Application::DataPath() + "/resources.bundle";
   std::string resources = ReadFile(resourcesPath, BundleArchive::kMaxSize);
+  _startSceneName = BuildSettings::Get("startScene", "start");
   AtPlace(resourcesPath, [&] {
-    _startScene = AssetBundle::Open(BundleArchive(std::move(resources)))->LoadAsset<SceneObject>(kStartScene);
-    if (!_startScene) throw Error("there is no scene \"{}\"", kStartScene);
+    _startScene = AssetBundle::Open(BundleArchive(std::move(resources)))->LoadAsset<SceneObject>(_startSceneName);
+    if (!_startScene) throw Error("there is no scene \"{}\"", _startSceneName);
   });
 }
 
 ApplicationFolder::~ApplicationFolder() { BuildSettings::Clear(); }
 
 void ApplicationFolder::LoadStartScene() {
-  World::Current().LoadScene(kStartScene, [scene = _startScene] { scene->InstantiateAsScene(); });
+  World::Current().LoadScene(_startSceneName, [scene = _startScene] { scene->InstantiateAsScene(); });
 }
 
 void ApplyContentSettings() {

@@ -7,7 +7,8 @@ namespace parlour {
 
 /// Opens the two folders of the options, and throws when one is unusable. The application folder holds
 ///   settings.json      the build settings;
-///   resources.bundle   the built-in resources, among them the start scene "start";
+///   resources.bundle   the built-in resources, among them the start scene: "start", unless the build setting
+///                      "startScene" names another;
 ///   assets/            files packaged as they are, such as script bundles.
 class ApplicationFolder {
  public:
@@ -17,6 +18,7 @@ class ApplicationFolder {
   void LoadStartScene();
 
  private:
+  std::string _startSceneName;
   Ref<SceneObject> _startScene;
 };
 

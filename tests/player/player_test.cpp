@@ -38,6 +38,7 @@ TEST(PlayerTest, ABadStartIsOneLineAndExitCodeTwo) {
       {app.Command({"--set", "key"}), "--set"},
       {app.Command({"--frames", "-1"}), "--frames"},
       {app.Command({"--fixed-step", "nan"}), "--fixed-step"},
+      {app.Command({"--set", "startScene=none"}), "there is no scene \"none\""},
       {{ProgramPath("parlour"), "--app", app.folder / "none"}, "no application folder"},
       {{ProgramPath("parlour"), "--app", app.folder / "app", "--data", app.folder / "lua/main.lua"}, "main.lua"},
       {cutBundle.Command(), "resources.bundle: not a bundle"},
