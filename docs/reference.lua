@@ -1962,6 +1962,7 @@ Engine.RectOffset = {}
 ---@field offsetMax Engine.Vector2
 ---@field size Engine.Vector2
 ---@field rect Engine.Rect read-only
+---@field onReapply Engine.Events.EventBase class-wide read-only
 ---@field WorldCorners fun(self: Engine.RectTransform): List<Engine.Vector3>
 Engine.RectTransform = {}
 
@@ -4439,6 +4440,7 @@ Engine.Video.VideoPlayer.ErrorCallback = nil ---@type CallbackFactory
 Engine.Video.VideoPlayer.FrameCallback = nil ---@type CallbackFactory
 Engine.Video.VideoPlayer.TimeCallback = nil ---@type CallbackFactory
 Engine.Canvas.WillRenderCallback = nil ---@type CallbackFactory
+Engine.RectTransform.ReapplyCallback = nil ---@type CallbackFactory
 Engine.Camera.DrawCallback = nil ---@type CallbackFactory
 Engine.Application.AdvertisingIdCallback = nil ---@type CallbackFactory
 Engine.Application.LowMemoryCallback = nil ---@type CallbackFactory

@@ -1,6 +1,7 @@
 #include "client/resources/loaded_asset_bundle.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "base/log.h"
 #include "base/scoped_value.h"
@@ -57,8 +58,10 @@ std::vector<LoadedAssetBundle*> LoadedAssetBundle::Reachable() {
 
 bool LoadedAssetBundle::IsLoadedAll() { return std::ranges::all_of(Reachable(), &LoadedAssetBundle::isLoaded); }
 
-bool LoadedAssetBundle::IsAwaitingLoads() {
-  return std::ranges::any_of(Reachable(), [](auto* record) { return record->isAsyncLoading && !record->isLoaded; });
+bool LoadedAssetBundle::IsAwaitingLoads() { return std::ranges::any_of(Reachable(), &Self::IsAwaitingOwnLoad); }
+
+bool LoadedAssetBundle::DependenciesAwaitLoads() {
+  return std::ranges::any_of(Reachable() | std::views::drop(1), &Self::IsAwaitingOwnLoad);
 }
 
 void LoadedAssetBundle::FinishLoad() {
@@ -88,7 +91,10 @@ void LoadedAssetBundle::Reset() {
 }
 
 void LoadedAssetBundle::UnloadAssetBundle(bool unloadAllLoadedObjects) {
-  runningLoad = nullptr;
+  // Once the file is in, the bundle that waits for the dependencies is open.
+  const Ref<AssetBundleLoad> load = std::exchange(runningLoad, nullptr);
+  if (const Ref<AssetBundle> waiting = load && isLoaded ? load->Bundle() : nullptr)
+    waiting->Unload(unloadAllLoadedObjects);
   if (assetBundle) assetBundle->Unload(unloadAllLoadedObjects);
 }
 

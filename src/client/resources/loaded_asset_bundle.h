@@ -20,8 +20,11 @@ class LoadedAssetBundle : public Object {
   void Init(std::string path, bool isAsync, Action whenLoaded);
   /// Whether it and all that it depends on have been loaded, successfully or not.
   bool IsLoadedAll();
-  /// Whether an asynchronous load of it, or of something that it depends on, has yet to end.
+  /// Whether an asynchronous load of it, or of something that it depends on, has yet to end: a record whose file is in
+  /// has yet to take its bundle while what it depends on is loading.
   bool IsAwaitingLoads();
+  /// The same for what it depends on alone.
+  bool DependenciesAwaitLoads();
   // Both give up an asynchronous load that is running.
   void Reset();
   void UnloadAssetBundle(bool unloadAllLoadedObjects);
@@ -73,6 +76,7 @@ class LoadedAssetBundle : public Object {
   static Routine LoadAssetAsync(Ref<AssetLoad> load, AssetCallback callback);
   /// It and all that it depends on, each once.
   std::vector<LoadedAssetBundle*> Reachable();
+  bool IsAwaitingOwnLoad() const { return isAsyncLoading && (!isLoaded || runningLoad); }
   Ref<EngineObject> Cached(const std::string& name) const;
   Ref<EngineObject> OwnSprite(const std::string& name);
   Ref<EngineObject> OwnAsset(const std::string& name, const TypeInfo& type);

@@ -96,7 +96,7 @@ bool UpLoader::TakeRemoteList(std::string_view bytes, const std::string& error) 
     return false;
   }
   Remote.clear();
-  if (const int line = ReadVersionList(DecodeText(bytes), Remote)) {
+  if (const int line = ReadVersionList(DecodeUtf8(bytes), Remote)) {
     Log::Error("remote version file error at line:{}", line);
     return false;
   }
@@ -112,7 +112,7 @@ bool UpLoader::TakeLocalList(std::string_view bytes, const std::string& error) {
   Local.clear();
   AllOriginFilesName.clear();
   if (bytes.empty()) return true;
-  if (const int line = ReadLocalVersionList(DecodeText(bytes), Local)) {
+  if (const int line = ReadLocalVersionList(DecodeUtf8(bytes), Local)) {
     Log::Error("local version file error at line:{}", line);
     return false;
   }

@@ -96,7 +96,7 @@ Ref<ByteArray> HelpFun::StreamToByte(Stream& stream) {
 }
 
 std::vector<std::string> HelpFun::SplitString(std::string_view text, std::string_view separators) {
-  const std::u32string cuts = separators.empty() ? U" \t\n\v\f\r\u00A0\u3000" : ToUtf32(separators);
+  const std::u32string cuts = ToUtf32(separators);
   std::vector<std::string> pieces;
   size_t start = 0;
   for (size_t position = 0; position < text.size();) {

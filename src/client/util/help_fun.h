@@ -43,7 +43,7 @@ class HelpFun {
 
   /// As long as the stream, and filled from its position, which is then set back to the start.
   static Ref<ByteArray> StreamToByte(Stream& stream);
-  /// At every character of `separators`, or at white space when it has none. Empty pieces are kept.
+  /// At every character of `separators`: without any, the text is one piece. Empty pieces are kept.
   static std::vector<std::string> SplitString(std::string_view text, std::string_view separators);
   /// Reads the digits and points of the text, whatever stands between them; 0 when they make no number.
   static float GetNumberByString(const OptionalText& text);

@@ -135,6 +135,11 @@ Ref<AssetLoad> AssetBundle::LoadAssetAsync(const std::string& name, const TypeIn
   return New<AssetLoad>(*this, name, type);
 }
 
+bool AssetBundle::HoldsFile(const std::string& path) const {
+  const auto named = _filesByName.find(path);
+  return named != _filesByName.end() && named->second.front()->path == path;
+}
+
 std::vector<std::string> AssetBundle::AssetPaths() const {
   std::vector<std::string> paths;
   for (const File& file : _files) paths.push_back(file.path);

@@ -40,6 +40,8 @@ class AssetBundle final : public EngineObject {
   }
 
   bool Contains(const std::string& name) const { return _filesByName.contains(name); }
+  /// Whether a file has that whole path, not counting the shorter names of files.
+  bool HoldsFile(const std::string& path) const;
   std::vector<std::string> AssetPaths() const;
   /// The other bundles that the assets loaded so far refer to.
   const std::set<std::string>& ReferencedBundles() const { return _referencedBundles; }

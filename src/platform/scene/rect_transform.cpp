@@ -1,5 +1,7 @@
 #include "platform/scene/rect_transform.h"
 
+#include "platform/meta/event.h"
+
 namespace parlour {
 
 void RectTransform::Describe(TypeBuilder<RectTransform, Transform>& type) {
@@ -15,10 +17,16 @@ void RectTransform::Describe(TypeBuilder<RectTransform, Transform>& type) {
       .Property("offsetMax", &RectTransform::OffsetMax, &RectTransform::SetOffsetMax, kScript)
       .Property("size", &RectTransform::Size, &RectTransform::SetSize, kScript)
       .Property("rect", &RectTransform::GetRect)
+      .StaticProperty("onReapply", &Reapplied)
       .Method("WorldCorners", [](const RectTransform& self) {
         const auto corners = self.WorldCorners();
         return std::vector(corners.begin(), corners.end());
       });
+}
+
+EventBase& RectTransform::Reapplied() {
+  static const auto event = New<Event<Object&>>();
+  return *event;
 }
 
 const TypeInfo& RectTransform::Type() const { return _isRect ? TypeOf<RectTransform>() : TypeOf<Transform>(); }

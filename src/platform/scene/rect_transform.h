@@ -4,6 +4,8 @@
 
 namespace parlour {
 
+class EventBase;
+
 /// A transform with a rectangle, laid out in its parent's by anchors. Under a parent without a rectangle the anchors
 /// all lie at the parent's origin.
 ///
@@ -47,6 +49,9 @@ class RectTransform final : public Transform {
   void SetSize(Vector2 size) { SetSizeDelta(size - ParentRect().Size() * (_anchorMax - _anchorMin)); }
   /// Lower left, upper left, upper right, lower right.
   std::array<Vector3, 4> WorldCorners() const;
+
+  /// Raised with each rectangle that a layout drives, whenever that layout has laid it out again.
+  static EventBase& Reapplied();
 
  private:
   friend class SceneObject;

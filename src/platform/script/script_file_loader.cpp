@@ -27,7 +27,11 @@ std::optional<std::string> ScriptFileLoader::ReadFile(const std::string& path) {
 
   if (packaged) {
     for (const auto& [key, bundle] : _bundles) {
-      if (const auto script = bundle ? bundle->LoadAsset<TextAsset>(file) : nullptr) return script->bytes;
+      const auto script = bundle && bundle->HoldsFile(file) ? bundle->LoadAsset<TextAsset>(file) : nullptr;
+      if (!script) continue;
+      std::string source = script->bytes;
+      DecodeBundled(source);
+      return source;
     }
     return std::nullopt;
   }

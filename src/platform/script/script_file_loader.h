@@ -23,7 +23,8 @@ class ScriptFileLoader : public Object {
   virtual std::string FindFileError(const std::string& path);
 
   void AddSearchFolder(const std::string& folder);
-  /// The bundle's text assets are named by their module paths with ".lua".
+  /// The bundle's text assets have their module paths with ".lua" for their paths. A module is found by its whole path
+  /// only: the bare file name of one in another folder does not count.
   void AddBundle(const std::string& key, AssetBundle& bundle);
   AssetBundle* FindBundle(const std::string& key) const;
 
@@ -31,6 +32,8 @@ class ScriptFileLoader : public Object {
 
  protected:
   static std::string WithoutExtension(const std::string& path);
+  /// Takes each script as it comes out of a bundle, for bundles that keep their scripts encoded.
+  virtual void DecodeBundled(std::string& /*source*/) {}
 
   /// Each is a folder followed by "/?.lua".
   std::vector<std::string> _searchPatterns;

@@ -56,6 +56,18 @@ local factories = { "Uploader.UpLoader.UpdateProcess", "quenfold.UI.QuickGrid.Qu
   "quenfold.UI.QuickGrid.ReturnQuickGridItemEvent_bool", "quenfold.UI.QuickGrid.ReturnQuickGridItemEvent",
   "quenfold.UI.QuickGrid.QuickCallback", "LoopScrollView.OnBaseNodeEvent", "LoopScrollView.OnBaseNodeEvent_bool",
   "UIWrapContent.UpdateChildrenCallbackDelegate" }
+-- The engine's, by the modules of the types that they make.
+local engineFactories = {}
+for module, names in pairs {
+  Events = { "Action", "Action_string", "Action_float", "Action_bool", "Action_int", "Action_Vector2",
+    "Action_PointerEventData", "Action_LoopBaseNode", "Action_Vector3" },
+  ["UI.InputField"] = { "Validator" },
+  ["Video.VideoPlayer"] = { "EventCallback", "ErrorCallback", "FrameCallback", "TimeCallback" },
+  Canvas = { "WillRenderCallback" }, RectTransform = { "ReapplyCallback" }, Camera = { "DrawCallback" },
+  Application = { "AdvertisingIdCallback", "LowMemoryCallback", "LogCallback" },
+  SoundClip = { "Reader", "PositionCallback" } } do
+  for _, name in ipairs(names) do table.insert(engineFactories, "Engine." .. module .. "." .. name) end
+end
 
 -- Classes of the platform that the tables place among the system's own, beside their own modules.
 local placedBeside = { View = "Browser.View", Logger = "Logger",
@@ -66,7 +78,9 @@ local platform = { Engine = true, EmojiLabel = true, Tweening = true, Standard =
 
 local eagerCount = 0
 for _, names in pairs(eager) do eagerCount = eagerCount + #names end
-equal({ eagerCount, #preloaded, #factories }, { 110, 42, 8 })
+equal({ eagerCount, #preloaded, #factories, #engineFactories }, { 110, 42, 8, 22 })
+local everyFactory = { unpack(factories) }
+for _, path in ipairs(engineFactories) do table.insert(everyFactory, path) end
 
 local function shortName(name) return name:match "[^.]+$" end
 local function pathOf(module, name) return (module == "" and "" or module .. ".") .. shortName(name) end
@@ -123,7 +137,7 @@ local function expectTheTables()
     if not expected[name] and not platform[name:match "^[^.]+"] then error(("%s is at %s, and not in the registry's tables"):format(name, table.concat(places[name], ", "))) end
   end
   for path, name in pairs(placedBeside) do equal(getmetatable(resolve(path)), name) end
-  for _, path in ipairs(factories) do
+  for _, path in ipairs(everyFactory) do
     local factory = resolve(path)
     local made = factory(function(...) return select("#", ...), ... end)
     equal({ made(1, 2) }, { 2, 1, 2 })

@@ -83,6 +83,19 @@ TEST(StartupTest, AMissingModuleAndABrokenStartModuleAreReported) {
                     HasSubstr("no function ApplicationEvent.on_level_was_loaded"), Not(HasSubstr("on_app_focus"))));
 }
 
+TEST(StartupTest, APackagedModuleIsFoundOnlyByItsOwnPath) {
+  for (const char* obscured : {"false", "true"}) {
+    const auto app = TestApp::Client(R"(
+      equal(require "common/api", "common")
+      local found, message = pcall(require, "api")
+      local tail = "\n\tno file ./Resources/api.lua"
+      assert(not found and message:sub(-#tail) == tail, message))",
+                                     {{"app/lua/common/api.lua", "return 'common'"}},
+                                     fmt::format(R"("luaScriptProcess": {})", obscured));
+    EXPECT_THAT(OutputOf(app.Command()), AllOf(HasSubstr("the script has ended"), Not(HasSubstr("[Exception]"))));
+  }
+}
+
 TEST(StartupTest, AKilledUpdateAlwaysEndsWithExactlyTheStoresFiles) {
   const auto app = TestApp::Client("");
   const std::string data = app.folder / "data";

@@ -90,6 +90,29 @@ TEST_F(Bundles, ARunningLoadIsFinishedByASynchronousRequestAndGivenUpByARelease)
   EXPECT_FALSE(AssetBundle::FindOpen("x") || AssetBundle::FindOpen("y"));
 }
 
+TEST_F(Bundles, AnAsynchronousRecordTakesItsBundleOnlyOnceAllThatItDependsOnIsLoaded) {
+  // A large dependency is still being read when the record's own small file is in.
+  std::string noise(8 << 20, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+  Store("b", {{"b.txt", "b"}, {"noise.bytes", noise}});
+  LuaRoutine(R"(
+    local done = false
+    local a = m:LoadAssetBundleAsync("a", nil, function() done = true end)
+    while not done do
+      assert(not a.assetBundle and not a:GetAsset("a", false), "a bundle before its dependencies")
+      Routine.WaitFrames()
+    end
+    assert(a:IsLoadedAll() and a:GetAsset("a", false) and a:GetAsset("b", true))
+    m:UnLoadLoadedAssetBundle(a, true, false)
+
+    -- Released while it waits, it closes the bundle that it would have taken.
+    a = m:LoadAssetBundleAsync("a", nil, nil)
+    repeat Routine.WaitFrames() until a.isLoaded
+    m:UnLoadLoadedAssetBundle(a, true, false)
+    repeat Routine.WaitFrames() until not m:GetLoadedAssetBundleDic()["b"])");
+  EXPECT_FALSE(AssetBundle::FindOpen("a"));
+}
+
 TEST_F(Bundles, KeepTheFirstOfTwoSpritesOfOneName) {
   Store("c", {{"atlas.png", Bitmap(4, 1).EncodePng()}, {"atlas.png.json", R"({"sprites": [
     {"name": "twin", "rect": [0, 0, 1, 1]}, {"name": "twin", "rect": [1, 0, 1, 1]}, {"name": "last"}]})"}});

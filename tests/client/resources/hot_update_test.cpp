@@ -109,6 +109,13 @@ TEST_F(HotUpdateTest, ALineInErrorStopsEverythingInEitherList) {
     EXPECT_THAT(log.TakeProblems(), ElementsAre("local version file error at line:2", "local version error"));
   }
   EXPECT_EQ(ReadFile(outside), "kept");
+
+  // A list is UTF-8 only: a byte-order mark belongs to the first name.
+  for (const std::string& list : {"\xEF\xBB\xBF/a#m#1"s, "\xFF\xFE/\0a\0#\0m\0#\0001\0"s}) {
+    store.Put("/version.txt", list);
+    EXPECT_EQ(Update(), "failed ");
+    EXPECT_THAT(log.TakeProblems(), ElementsAre("remote version file error at line:1", "remote version error"));
+  }
 }
 
 TEST_F(HotUpdateTest, ATornLastLineIsDroppedBeforeTheNextAppend) {

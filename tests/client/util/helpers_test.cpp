@@ -149,6 +149,7 @@ TEST_F(HelpersTest, TextsAnglesDatesAndAddresses) {
   Lua(R"(
     equal(HelpFun.SpliteStr("a,,b", ","):ToTable(), {"a", "", "b"})
     equal(HelpFun.SplitString("一，二;", ";，"):ToTable(), {"一", "二", ""})
+    equal(HelpFun.SplitString("a b\tc", ""):ToTable(), {"a b\tc"})
     equal({HelpFun.GetNumberByString "x12.5y", HelpFun.GetNumberByString "v1.2.3"}, {12.5, 0})
     near(HelpFun.GetAngle(Engine.Vector3(0, -1, 0), Engine.Vector3(0, 0, 0)), -90)
     local day = Standard.DateTime(2024, 1, 31)

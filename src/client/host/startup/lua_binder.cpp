@@ -196,6 +196,7 @@ const Module kCallbackFactories[] = {
     {"Engine.UI.InputField", {"Validator"}},
     {"Engine.Video.VideoPlayer", {"EventCallback", "ErrorCallback", "FrameCallback", "TimeCallback"}},
     {"Engine.Canvas", {"WillRenderCallback"}},
+    {"Engine.RectTransform", {"ReapplyCallback"}},
     {"Engine.Camera", {"DrawCallback"}},
     {"Engine.Application", {"AdvertisingIdCallback", "LowMemoryCallback", "LogCallback"}},
     {"Engine.SoundClip", {"Reader", "PositionCallback"}},

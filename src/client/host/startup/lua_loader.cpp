@@ -34,8 +34,12 @@ std::optional<std::string> LuaLoader::ReadPackagedFile(const std::string& path) 
   }
   std::string source = asset->bytes;
   asset->DestroyNow();
-  if (GameConfigProject::instance()->luaScriptProcess) FileUtility::TextDecode(source);
+  DecodeBundled(source);
   return source;
+}
+
+void LuaLoader::DecodeBundled(std::string& source) {
+  if (GameConfigProject::instance()->luaScriptProcess) FileUtility::TextDecode(source);
 }
 
 AssetBundle* LuaLoader::OpenScriptBundle(const std::string& key) {

@@ -23,6 +23,9 @@ class LuaLoader final : public ScriptFileLoader {
 
   static bool LuaFileIsLoaded(const std::string& key) { return Instance().FindBundle(key); }
 
+ protected:
+  void DecodeBundled(std::string& source) override;
+
  private:
   std::optional<std::string> ReadPackagedFile(const std::string& path);
   AssetBundle* OpenScriptBundle(const std::string& key);

@@ -36,11 +36,12 @@ class LayoutGroup : public LayoutBehaviour, public LayoutSource {
 
   /// Sets the children's places and sizes along one axis; the widths come first.
   virtual void Arrange(int axis) = 0;
+  /// The children that it places.
+  std::vector<RectTransform*> Members() const;
 
  protected:
   LayoutGroup();
 
-  std::vector<RectTransform*> Members() const;
   /// The room inside the padding.
   float InnerSize(int axis) const { return GetRectTransform().Size()[axis] - _padding->Total(axis); }
   /// The share of spare room that lies before the children, counted from the left or the top.

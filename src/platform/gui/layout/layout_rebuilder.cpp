@@ -1,9 +1,12 @@
 #include "platform/gui/layout/layout_rebuilder.h"
 
+#include <unordered_set>
+
 #include "platform/gui/graphic.h"
 #include "platform/gui/layout/content_size_fitter.h"
 #include "platform/gui/layout/layout_group.h"
 #include "platform/gui/rebuild_queue.h"
+#include "platform/meta/event.h"
 
 namespace parlour {
 namespace {
@@ -37,13 +40,40 @@ void Arrange(const Transform& transform, int axis) {
   for (const Transform* child : transform.Children()) Arrange(*child, axis);
 }
 
-void Rebuild(RectTransform& root) {
+/// The rectangles that the layout below `transform` drives: those that its fitters size and its groups place.
+void GatherDriven(const Transform& transform, std::vector<Ref<RectTransform>>& driven,
+                  std::unordered_set<const RectTransform*>& seen) {
+  const auto note = [&](RectTransform* rect) {
+    if (seen.insert(rect).second) driven.emplace_back(rect);
+  };
+  if (FindLive<ContentSizeFitter>(transform)) note(transform.AsRect());
+  auto* group = FindLive<LayoutGroup>(transform);
+  if (!group) return;
+  for (RectTransform* member : group->Members()) note(member);
+  for (const Transform* child : transform.Children()) GatherDriven(*child, driven, seen);
+}
+
+void ArrangeBothAxes(RectTransform& root) {
   struct Scope {
     ~Scope() { rebuilding = outer; }
     const RectTransform* outer;
   } const scope{std::exchange(rebuilding, &root)};
   Arrange(root, 0);
   Arrange(root, 1);
+}
+
+void Rebuild(RectTransform& root) {
+  ArrangeBothAxes(root);
+  EventBase& reapplied = RectTransform::Reapplied();
+  if (reapplied.IsEmpty()) return;
+  // Listeners hear of the finished layout, and may change or destroy what they hear of: what they change is laid out
+  // again like any other change.
+  std::vector<Ref<RectTransform>> driven;
+  std::unordered_set<const RectTransform*> seen;
+  GatherDriven(root, driven, seen);
+  for (const Ref<RectTransform>& rect : driven) {
+    if (rect) reapplied.RaiseGuarded(std::array{Box(static_cast<Object&>(*rect))});
+  }
 }
 
 }  // namespace

@@ -108,5 +108,24 @@ TEST_F(LayoutTest, AFittedGroupFollowsEveryChangeWithOneRebuildAndOtherwiseRests
     equal(find("Group").size.y, 100))");
 }
 
+TEST_F(LayoutTest, EachRectangleThatALayoutDrivesIsAnnouncedWhenItIsLaidOutAgain) {
+  SceneObject& group = SpawnGroup(R"({"type": "Engine.UI.VerticalLayoutGroup"},
+                                     {"type": "Engine.UI.ContentSizeFitter", "verticalFit": "PreferredSize"})",
+                                  {"", R"("ignoreLayout": true)", "", ""});
+  Lua(R"(heard = {}
+    Engine.RectTransform.onReapply:AddListener(function(rect)
+      table.insert(heard, rect.name .. " " .. rect.size.y)
+      -- Changing and destroying what it hears of is laid out again.
+      if rect.name == "3" then find("Group/1").sizeDelta = { x = 40, y = 30 } end
+      local three = Engine.SceneObject.Find "3"
+      if rect.name == "4" and three then three:DestroyNow() end
+    end))");
+  Step();
+  Lua(R"(equal(heard, { "Group 60", "1 20", "3 20", "4 20", "Group 50", "1 30", "4 20" }) heard = {})");
+  Step();
+  Lua(R"(equal(heard, {}))");
+  EXPECT_EQ(group.GetRectTransform().Size().y, 50);
+}
+
 }  // namespace
 }  // namespace parlour
