@@ -169,10 +169,9 @@ void CurlExchange::TakeHeader(std::string_view line) {
     if (length >= 0) _transfer->_expected = length;
   }
   if (line.starts_with("HTTP/")) {
-    _statusLine = Trim(line);
     long status = 0;
     curl_easy_getinfo(_curl.get(), CURLINFO_RESPONSE_CODE, &status);
-    _response = {.status = static_cast<int>(status)};
+    _response = {.status = static_cast<int>(status), .statusLine = std::string(Trim(line))};
     if (CurlSockets::Socket* socket = _sockets.Of(_socket)) socket->isMultiplexed = !line.starts_with("HTTP/1.");
   } else if (const size_t colon = line.find(':'); colon != line.npos) {
     if (_response.headers.All().size() == kMaxHeaderCount) throw Error("The response has too many headers");
@@ -232,7 +231,7 @@ void CurlExchange::Finish(CURLcode result) {
   if (result != CURLE_OK) throw Error(result == CURLE_OPERATION_TIMEDOUT ? kTimedOut : curl_easy_strerror(result));
   // A redirection that leads nowhere is not the file that was asked for.
   if (_response.IsHttpError() || (_file && _response.status / 100 == 3)) {
-    _response.error = _statusLine;
+    _response.error = _response.statusLine;
   } else if (_file && !_transfer->IsDone()) {
     _file->Commit();
   }

@@ -68,7 +68,6 @@ class CurlExchange {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _curl{curl_easy_init(), curl_easy_cleanup};
   std::optional<AtomicFile> _file;
   HttpResponse _response;
-  std::string _statusLine;
   /// The socket that the request went out on.
   curl_socket_t _socket = CURL_SOCKET_BAD;
   /// The kept connection that it was to go out on had bytes waiting: it goes out again, on a new one.

@@ -45,6 +45,8 @@ struct HttpRequest {
 struct HttpResponse {
   /// 0 when no answer came.
   int status = 0;
+  /// As the server sent it, such as "HTTP/1.1 200 OK".
+  std::string statusLine;
   HttpHeaders headers;
   std::string body;
   /// Empty for success. It never holds the address, which may carry a secret.
