@@ -16,6 +16,9 @@ class AsyncFileOperationData final : public Object {
   bool drop = false;
   OptionalText guid;
   OptionalText json = "";
+
+  /// In the order of queueing, wherever it went in the queue.
+  uint64_t order = 0;
 };
 
 /// Runs the scripts' file operations, one after another, on a thread of its own.
@@ -29,6 +32,8 @@ class AsyncFileUtil {
   static void StartFileOperationThread();
   /// The workers finish their pass. Queueing does not start them again.
   static void EndFileOperationTread();
+  /// For the app's quit: the workers run out the queue, and end. The rest is logged.
+  static void EndAfterQueue();
   static int GetFileOperationCount();
   /// The oldest, or none.
   static Ref<AsyncFileOperationData> GetFinishedAsyncFileOperationData();
