@@ -32,7 +32,8 @@ class AsyncFileUtil {
   static void StartFileOperationThread();
   /// The workers finish their pass. Queueing does not start them again.
   static void EndFileOperationTread();
-  /// For the app's quit: the workers run out the queue, and end. The rest is logged.
+  /// For the app's quit, which waits for it: the workers run out the queue without pauses, for up to five seconds and
+  /// without beginning a zip, and end. What is left is logged. A stop without this call does the same.
   static void EndAfterQueue();
   static int GetFileOperationCount();
   /// The oldest, or none.

@@ -44,6 +44,7 @@ class HotUpdateTest : public WorldTest {
 TEST_F(HotUpdateTest, OnlyWhatChangedIsFetchedAndLeftoversGoWithTheirRecords) {
   store.Publish({{"/a", "1"}, {"/lua/中 文.lua", "2"}, {"/old", "3"}});
   EXPECT_EQ(Update(), "1/3 2/3 3/3 ");
+  EXPECT_EQ(store.ConnectionCount(), 1u);
   EXPECT_EQ(Update(), "0/0 ");
 
   store.Publish({{"/a", "changed"}, {"/lua/中 文.lua", "2"}});
