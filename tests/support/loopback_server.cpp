@@ -1,6 +1,8 @@
 #include "support/loopback_server.h"
 
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -111,11 +113,18 @@ void RawServer::Serve(int connection) {
   }
 }
 
+// Once the client has acknowledged the bytes, they wait in its socket, whatever the load on the machine.
+void RawServer::AwaitAcknowledgement(int connection) const {
+  for (int unacknowledged = 1; !_stopping && ioctl(connection, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 void RawServer::Send(int connection, std::string_view answer) const {
   for (size_t start = 0;; start += kPause.size()) {
     const size_t pause = answer.find(kPause, start);
     const std::string_view piece = answer.substr(start, pause - start);
-    if (send(connection, piece.data(), piece.size(), MSG_NOSIGNAL) < 0 || pause == answer.npos) return;
+    if (send(connection, piece.data(), piece.size(), MSG_NOSIGNAL) < 0) return;
+    if (pause == answer.npos) return AwaitAcknowledgement(connection);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     start = pause;
   }

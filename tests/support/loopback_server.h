@@ -45,7 +45,7 @@ class RawServer {
   std::string Url(std::string_view path = "") const;
   /// Those received so far.
   std::vector<std::string> Requests() const;
-  /// The answers sent to their end, and the connections taken.
+  /// The answers sent to their end and acknowledged by the client, and the connections taken.
   int AnswerCount() const { return _answerCount; }
   int ConnectionCount() const { return _connectionCount; }
 
@@ -54,6 +54,7 @@ class RawServer {
   bool Receive(int connection, std::string& bytes) const;
 
   void Send(int connection, std::string_view answer) const;
+  void AwaitAcknowledgement(int connection) const;
 
   std::function<std::string(const std::string&)> _answer;
   const bool _keepAlive;

@@ -141,11 +141,14 @@ TEST_F(WebTest, BytesBeyondAnAnswerNeverAnswerTheNextRequest) {
         return std::string("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\ngood");
       },
       true);
+  int answered = 0;
   for (const auto& [path, answer] : answers) {
-    const int answered = keeping.AnswerCount();
     EXPECT_EQ(SendAndWait({.url = keeping.Url(path)}).body, path == "/empty" ? "" : "body");
-    StepUntil([&] { return keeping.AnswerCount() == answered + 1; });
+    // Until the bytes after the answer have come too.
+    ++answered;
+    StepUntil([&] { return keeping.AnswerCount() == answered; });
     EXPECT_EQ(SendAndWait({.url = keeping.Url("/next")}).body, "good") << path;
+    ++answered;
   }
   // A connection that behaves stays in use.
   EXPECT_EQ(SendAndWait({.url = keeping.Url("/next")}).body, "good");
