@@ -48,7 +48,8 @@ std::string& HttpHeaders::Slot(std::string_view name) {
 }
 
 HttpRequest BoundedGet(std::string url, double seconds) {
-  return {.url = std::move(url), .timeout = 2 * seconds, .stallTimeout = seconds};
+  constexpr double kMostForTheBody = 2;
+  return {.url = std::move(url), .timeout = seconds + std::min(seconds, kMostForTheBody), .stallTimeout = seconds};
 }
 
 HttpResponse SendAndWait(HttpRequest request, const std::stop_token& stop) {

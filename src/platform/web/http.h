@@ -60,7 +60,8 @@ struct HttpResponse {
 };
 
 /// A GET for a caller that holds its thread on it: the head of the response must come within `seconds`, and each
-/// later piece of the body too, but the whole within twice that, however the server spaces its bytes.
+/// later piece of the body too, but the whole within `seconds` and at most two more, however the server spaces its
+/// bytes.
 HttpRequest BoundedGet(std::string url, double seconds);
 
 /// Sends the request and waits for its end, on any thread. A stop aborts it.
