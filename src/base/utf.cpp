@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "base/error.h"
@@ -27,6 +29,49 @@ Result Recode(Text text, Append append) {
   result.reserve(text.size());
   for (size_t position = 0; position < text.size();) append(result, NextCodePoint(text, position));
   return result;
+}
+
+/// How many bytes from the start are well-formed UTF-8. ASCII goes eight bytes at a time.
+size_t WellFormedLength(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
+  size_t position = 0;
+  while (position < size) {
+    uint64_t eight;
+    if (size - position >= sizeof eight) {
+      std::memcpy(&eight, bytes + position, sizeof eight);
+      if ((eight & 0x8080808080808080) == 0) {
+        position += sizeof eight;
+        continue;
+      }
+    }
+    const unsigned char lead = bytes[position];
+    if (lead < 0x80) {
+      ++position;
+      continue;
+    }
+    // The second byte's range rules out overlong forms, surrogates and what lies beyond U+10FFFF.
+    size_t length = 4;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      low = lead == 0xE0 ? 0xA0 : low;
+      high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      low = lead == 0xF0 ? 0x90 : low;
+      high = lead == 0xF4 ? 0x8F : high;
+    } else {
+      break;
+    }
+    if (size - position < length || bytes[position + 1] < low || bytes[position + 1] > high) break;
+    const auto isContinuation = [&](size_t at) { return (bytes[position + at] & 0xC0) == 0x80; };
+    if ((length > 2 && !isContinuation(2)) || (length > 3 && !isContinuation(3))) break;
+    position += length;
+  }
+  return position;
 }
 
 std::string DecodeUtf16(std::string_view bytes, std::endian order) {
@@ -81,7 +126,18 @@ std::string ToUtf8(std::u32string_view text) {
   return result;
 }
 
-std::string DecodeUtf8(std::string_view bytes) { return Recode<std::string>(bytes, AppendUtf8); }
+// Well-formed stretches are copied as they stand; each code point between them is read and written again.
+std::string DecodeUtf8(std::string_view bytes) {
+  size_t position = WellFormedLength(bytes);
+  std::string text(bytes.substr(0, position));
+  while (position < bytes.size()) {
+    AppendUtf8(text, NextCodePoint(bytes, position));
+    const size_t wellFormed = WellFormedLength(bytes.substr(position));
+    text.append(bytes.substr(position, wellFormed));
+    position += wellFormed;
+  }
+  return text;
+}
 
 std::string DecodeText(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) return DecodeUtf16(bytes.substr(2), std::endian::little);

@@ -18,7 +18,7 @@ Player::Player(const Options& options)
     : _options(options),
       _world(_clock, options.fixedStep),
       _folder(options),
-      _preferences(Application::PersistentDataPath() + "/preferences.json"),
+      _preferences(fmt::format("{}/{}", Application::PersistentDataPath(), Preferences::kFileName)),
       _window(BuildSettings::Get("productName", "Parlour"), options.width, options.height, options.headless) {}
 
 Player::~Player() {

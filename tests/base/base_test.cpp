@@ -17,6 +17,7 @@ namespace parlour {
 namespace {
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 using testing::ElementsAre;
 
 TEST(BaseTest, TextIsRecodedAndMended) {
@@ -28,6 +29,27 @@ TEST(BaseTest, TextIsRecodedAndMended) {
   for (const char* text : {"", "+-1", "1x", "2147483648"}) EXPECT_EQ(ParseNumber<int>(text), std::nullopt) << text;
   EXPECT_EQ(ToHtmlColor(ParseHtmlColor("#f80").value()), "FF8800FF");
   EXPECT_EQ(ParseHtmlColor("#12345"), std::nullopt);
+}
+
+// Well-formed stretches are copied whole. Whatever the bytes, the result is that of reading every code point and
+// writing it again: here for each lead byte with seconds and thirds at the edges of their ranges, after enough ASCII
+// for the eight-byte steps.
+TEST(BaseTest, DecodingCopiesWhatIsWellFormed) {
+  const std::string_view seconds = "\x00\x41\x7F\x80\x8F\x90\x9F\xA0\xBF\xC0\xFF"sv;
+  const std::string_view thirds = "\x41\x80\xBF"sv;
+  for (int lead = 0; lead < 256; ++lead) {
+    for (const char second : seconds) {
+      for (const char third : thirds) {
+        for (const char fourth : thirds) {
+          const std::string bytes = "0123456789"s + static_cast<char>(lead) + second + third + fourth + "中🀄 0123456";
+          ASSERT_EQ(DecodeUtf8(bytes), ToUtf8(ToUtf32(bytes))) << ToHex(bytes);
+          ASSERT_EQ(DecodeUtf8(bytes.substr(10, 3)), ToUtf8(ToUtf32(bytes.substr(10, 3)))) << ToHex(bytes);
+        }
+      }
+    }
+  }
+  const std::string mixed = "牌局 {\"score\": 123} 🀄\xEF\xBF\xBE\xF4\x8F\xBF\xBF"s + '\0';
+  EXPECT_EQ(DecodeUtf8(mixed), mixed);
 }
 
 TEST(BaseTest, EncodingsAndDigestsMatchPublishedValues) {

@@ -1,6 +1,8 @@
 #include "support/loopback_server.h"
 
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -40,8 +42,8 @@ LoopbackServer::~LoopbackServer() {
 
 std::string LoopbackServer::Url(std::string_view path) const { return UrlOf(_port, path); }
 
-RawServer::RawServer(std::function<std::string(const std::string&)> answer)
-    : _answer(std::move(answer)), _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+RawServer::RawServer(std::function<std::string(const std::string&)> answer, bool keepAlive)
+    : _answer(std::move(answer)), _keepAlive(keepAlive), _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   auto* generic = reinterpret_cast<sockaddr*>(&address);
   socklen_t size = sizeof address;
@@ -50,8 +52,10 @@ RawServer::RawServer(std::function<std::string(const std::string&)> answer)
   }
   _port = ntohs(address.sin_port);
   _thread = std::thread([this] {
-    for (int connection; (connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; close(connection))
+    for (int connection; (connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; close(connection)) {
+      ++_connectionCount;
       Serve(connection);
+    }
   });
 }
 
@@ -85,22 +89,44 @@ bool RawServer::Receive(int connection, std::string& bytes) const {
 }
 
 void RawServer::Serve(int connection) {
-  std::string request;
-  while (!IsWhole(request)) {
-    if (!Receive(connection, request)) return;
-  }
-  std::unique_lock lock(_mutex);
-  _requests.push_back(request);
-  lock.unlock();
+  for (std::string request;; request.clear()) {
+    while (!IsWhole(request)) {
+      if (!Receive(connection, request)) return;
+    }
+    std::unique_lock lock(_mutex);
+    _requests.push_back(request);
+    lock.unlock();
 
-  const std::string answer = _answer(request);
-  if (answer == kReset) {
-    const linger abortive{1, 0};
-    setsockopt(connection, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
-  } else if (answer == kSilence) {
-    while (Receive(connection, request)) continue;
-  } else {
-    send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+    const std::string answer = _answer(request);
+    if (answer == kReset) {
+      const linger abortive{1, 0};
+      setsockopt(connection, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+      return;
+    }
+    if (answer == kSilence) {
+      while (Receive(connection, request)) continue;
+      return;
+    }
+    Send(connection, answer);
+    ++_answerCount;
+    if (!_keepAlive) return;
+  }
+}
+
+// Once the client has acknowledged the bytes, they wait in its socket, whatever the load on the machine.
+void RawServer::AwaitAcknowledgement(int connection) const {
+  for (int unacknowledged = 1; !_stopping && ioctl(connection, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void RawServer::Send(int connection, std::string_view answer) const {
+  for (size_t start = 0;; start += kPause.size()) {
+    const size_t pause = answer.find(kPause, start);
+    const std::string_view piece = answer.substr(start, pause - start);
+    if (send(connection, piece.data(), piece.size(), MSG_NOSIGNAL) < 0) return;
+    if (pause == answer.npos) return AwaitAcknowledgement(connection);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    start = pause;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "base/utf.h"
+#include "client/host/core/content_layout.h"
 #include "client/host/core/startup_state.h"
 #include "platform/device/application.h"
 #include "platform/device/device_info.h"
@@ -18,8 +19,8 @@ namespace {
 
 constexpr float kTimeoutSeconds = 35;
 
-std::string AccountPath() { return Application::PersistentDataPath() + "/account.txt"; }
-std::string LocalDataPath() { return Application::PersistentDataPath() + "/localdata.txt"; }
+std::string AccountPath() { return fmt::format("{}/{}", Application::PersistentDataPath(), kAccountFileName); }
+std::string LocalDataPath() { return fmt::format("{}/{}", Application::PersistentDataPath(), kLocalDataFileName); }
 
 /// Holds the wait flag up for a blocking request, and lowers it even when the pump is stopped in the middle.
 class WaitFlag {

@@ -6,7 +6,7 @@
 namespace parlour {
 
 std::string WebClientto::DownloadData(std::string url) const {
-  HttpResponse response = SendAndWait({.url = std::move(url), .stallTimeout = Timeout / 1000.0});
+  HttpResponse response = SendAndWait(BoundedGet(std::move(url), Timeout / 1000.0));
   if (!response.error.empty()) throw Error(response.error);
   return std::move(response.body);
 }

@@ -55,7 +55,7 @@ bool WWWOperation::Poll() {
     Fail("Network Timeout");
   } else if (error()) {
     Report(mOnError);
-  } else if (Body().empty() && mOnError) {
+  } else if (Response().body.empty() && mOnError) {
     Fail("Empty Data");
   } else {
     Report(mOnNext);
@@ -82,6 +82,6 @@ OptionalText WWWOperation::text() const { return isWebRequest || !www ? Optional
 
 Ref<Texture2D> WWWOperation::texture() const { return isWebRequest || !www ? nullptr : www->GetTexture(); }
 
-std::string_view WWWOperation::Body() const { return (isWebRequest ? webRequest->Response() : www->Response()).body; }
+const HttpResponse& WWWOperation::Response() const { return isWebRequest ? webRequest->Response() : www->Response(); }
 
 }  // namespace parlour

@@ -23,7 +23,8 @@ class WWWOperation final : public Resumable {
   /// These two are none for a web request.
   OptionalText text() const;
   Ref<Texture2D> texture() const;
-  std::string_view Body() const;
+  /// Blank until the transfer is done.
+  const HttpResponse& Response() const;
   float Progress() const { return isWebRequest ? webRequest->DownloadProgress() : www->Progress(); }
 
  private:

@@ -1,6 +1,7 @@
 #include "client/resources/async_file_util.h"
 
 #include <deque>
+#include <map>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -15,10 +16,13 @@ namespace {
 using Record = AsyncFileOperationData;
 
 constexpr std::chrono::milliseconds kPause{2};
+/// At quit the queue is run out without pauses for at most this long. A zip is not begun then: it has no bound.
+constexpr std::chrono::seconds kQuitBound{5};
 
 struct Queue {
   void Add(Ref<Record> record, bool atHead = false) {
     const std::lock_guard lock(mutex);
+    record->order = added++;
     records.insert(atHead ? records.begin() : records.end(), std::move(record));
   }
 
@@ -27,28 +31,37 @@ struct Queue {
     if (records.empty()) return nullptr;
     Ref<Record> record = std::move(records.front());
     records.pop_front();
+    const auto deleted = deletes.find(record->filePath);
+    record->drop |= deleted != deletes.end() && record->order < deleted->second;
+    if (records.empty()) deletes.clear();
     return record;
+  }
+
+  /// Every record of the file that is queued now is dropped when it comes to be run. The mark is taken then rather
+  /// than at once, so that a long queue of deletes costs no scan of the queue each.
+  void DropQueued(const OptionalText& filePath) {
+    const std::lock_guard lock(mutex);
+    if (!records.empty()) deletes[filePath] = added;
   }
 
   std::mutex mutex;
   std::deque<Ref<Record>> records;
+  uint64_t added = 0;
+  /// For each file deleted while records were queued: the order of the first record queued after the delete.
+  std::map<OptionalText, uint64_t> deletes;
 };
 
 Queue s_queue;
 Queue s_finished_queue;
 bool everStarted = false;
 std::atomic<bool> ended = false;
+std::atomic<bool> quitting = false;
 
 std::vector<std::string> Arguments(const Record& record, size_t count) {
   const std::string text = record.filePath.value_or("");
   const auto pieces = Split(text, ',');
   if (pieces.size() < count) throw Error("{} needs {} arguments: {}", record.method.value_or(""), count, text);
   return {pieces.begin(), pieces.end()};
-}
-
-void DropQueued(const OptionalText& filePath) {
-  const std::lock_guard lock(s_queue.mutex);
-  for (const Ref<Record>& record : s_queue.records) record->drop |= record->filePath == filePath;
 }
 
 void CompressDir(const Record& record, const std::stop_token& stop) {
@@ -67,7 +80,7 @@ bool Perform(Record& record, const std::stop_token& stop) {
   const std::string path = record.filePath.value_or("");
   if (record.method == "delete") {
     if (FileExists(path)) FileUtility::Delete(path);
-    DropQueued(record.filePath);
+    s_queue.DropQueued(record.filePath);
   } else if (record.method == "append" || record.method == "write") {
     if (!record.content) throw Error("there is nothing to write to {}", path);
     FileUtility::SaveFile(path, record.content->bytes, record.method == "append");
@@ -85,13 +98,34 @@ bool Perform(Record& record, const std::stop_token& stop) {
   return false;
 }
 
-void Work(const std::stop_token& stop) {
-  while (!ended && WorkerThread::Sleep(kPause, stop)) {
-    Guarded([&] {
-      const Ref<Record> record = s_queue.Take();
-      if (record && !record->drop && Perform(*record, stop)) s_finished_queue.Add(record);
-    });
+void Run(const Ref<Record>& record, const std::stop_token& stop) {
+  Guarded([&] {
+    if (Perform(*record, stop)) s_finished_queue.Add(record);
+  });
+}
+
+/// What the scripts queued before quitting is theirs to rely on, as far as the bound allows.
+void RunOut() {
+  const auto deadline = std::chrono::steady_clock::now() + kQuitBound;
+  size_t left = 0;
+  while (const Ref<Record> record = s_queue.Take()) {
+    if (record->drop) continue;
+    if (record->method == "compressDir" || std::chrono::steady_clock::now() >= deadline) {
+      ++left;
+    } else {
+      Run(record, {});
+    }
   }
+  if (left > 0) Log::Error("{} queued file operations were not run before quitting", left);
+}
+
+void Work(const std::stop_token& stop) {
+  while (!ended && !quitting && WorkerThread::Sleep(kPause, stop)) {
+    const Ref<Record> record = s_queue.Take();
+    if (record && !record->drop) Run(record, stop);
+  }
+  // A stop comes only when the world quits, also when nothing told the thread to end.
+  if (!ended) RunOut();
 }
 
 }  // namespace
@@ -128,11 +162,14 @@ void AsyncFileUtil::AddFileOperationToQueue(OptionalText filePath, std::optional
 
 void AsyncFileUtil::StartFileOperationThread() {
   ended = false;
+  quitting = false;
   WorkerThread::Start(Work);
   everStarted = true;
 }
 
 void AsyncFileUtil::EndFileOperationTread() { ended = true; }
+
+void AsyncFileUtil::EndAfterQueue() { quitting = true; }
 
 int AsyncFileUtil::GetFileOperationCount() {
   const std::lock_guard lock(s_queue.mutex);

@@ -16,6 +16,9 @@ class AsyncFileOperationData final : public Object {
   bool drop = false;
   OptionalText guid;
   OptionalText json = "";
+
+  /// In the order of queueing, wherever it went in the queue.
+  uint64_t order = 0;
 };
 
 /// Runs the scripts' file operations, one after another, on a thread of its own.
@@ -29,6 +32,9 @@ class AsyncFileUtil {
   static void StartFileOperationThread();
   /// The workers finish their pass. Queueing does not start them again.
   static void EndFileOperationTread();
+  /// For the app's quit, which waits for it: the workers run out the queue without pauses, for up to five seconds and
+  /// without beginning a zip, and end. What is left is logged. A stop without this call does the same.
+  static void EndAfterQueue();
   static int GetFileOperationCount();
   /// The oldest, or none.
   static Ref<AsyncFileOperationData> GetFinishedAsyncFileOperationData();

@@ -46,7 +46,10 @@ void SaveDownload(WWWOperation& operation, std::string saveFile, FileUtility::Te
                   Callback<void(float)> onProgress) {
   operation.SubscribeWithProgress(
       [=](WWWOperation& ended) {
-        onDownload(FileUtility::SaveFile(saveFile, ended.Body(), false) ? "download sucess" : "save file error");
+        // Such as a redirection that leads nowhere: a page about the file, not the file.
+        const HttpResponse& response = ended.Response();
+        if (response.status / 100 != 2) return onDownload(response.statusLine);
+        onDownload(FileUtility::SaveFile(saveFile, response.body, false) ? "download sucess" : "save file error");
       },
       [=](WWWOperation& ended) { onDownload(ended.error().value_or("")); },
       [=](WWWOperation& running) { onProgress(running.Progress()); });

@@ -36,7 +36,7 @@ Routine DownloadSprite(std::string url, HelpFun::SpriteCallback callback) {
 }
 
 void GetBlocking(std::string url, const std::function<void(int status, const std::string& body)>& take) {
-  const HttpResponse response = SendAndWait({.url = std::move(url), .stallTimeout = kGetSeconds});
+  const HttpResponse response = SendAndWait(BoundedGet(std::move(url), kGetSeconds));
   if (!response.error.empty() && !response.isCutShort) throw Error(response.error);
   try {
     if (response.isCutShort) throw Error(response.error);

@@ -12,6 +12,9 @@ namespace parlour {
 class Preferences {
   PARLOUR_STATIC_CLASS(Preferences, "Engine.Preferences");
 
+  /// The player's, in the persistent data folder.
+  static constexpr std::string_view kFileName = "preferences.json";
+
   /// A file that cannot be read counts as empty, with a warning.
   explicit Preferences(std::string path);
   ~Preferences();

@@ -1,5 +1,9 @@
 #include "platform/web/curl_exchange.h"
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "base/error.h"
 #include "base/maths.h"
 #include "base/text.h"
@@ -13,7 +17,60 @@ constexpr long kMaxRedirects = 32;
 constexpr const char* kProtocols = "http,https";
 constexpr const char* kTimedOut = "Request timeout";
 
+struct End {
+  std::string ip;
+  int port = 0;
+
+  bool operator==(const End&) const = default;
+};
+
+End EndOf(int (*name)(int, sockaddr*, socklen_t*), curl_socket_t socket) {
+  sockaddr_storage address{};
+  socklen_t size = sizeof address;
+  if (name(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return {};
+  char ip[INET6_ADDRSTRLEN] = "";
+  if (address.ss_family == AF_INET) {
+    const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+    return {inet_ntop(AF_INET, &v4.sin_addr, ip, sizeof ip) ? ip : "", ntohs(v4.sin_port)};
+  }
+  if (address.ss_family == AF_INET6) {
+    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+    return {inet_ntop(AF_INET6, &v6.sin6_addr, ip, sizeof ip) ? ip : "", ntohs(v6.sin6_port)};
+  }
+  return {};
+}
+
+bool HasBytesWaiting(curl_socket_t socket) {
+  char byte;
+  return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
 }  // namespace
+
+curl_socket_t CurlSockets::Open(void* self, curlsocktype, curl_sockaddr* address) {
+  const curl_socket_t opened = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+  if (opened != CURL_SOCKET_BAD) static_cast<CurlSockets*>(self)->_sockets[opened] = {};
+  return opened;
+}
+
+int CurlSockets::Close(void* self, curl_socket_t socket) {
+  static_cast<CurlSockets*>(self)->_sockets.erase(socket);
+  return close(socket);
+}
+
+curl_socket_t CurlSockets::Find(std::string_view localIp, int localPort, std::string_view peerIp, int peerPort) const {
+  const End local{std::string(localIp), localPort};
+  const End peer{std::string(peerIp), peerPort};
+  for (const auto& [socket, state] : _sockets) {
+    if (EndOf(getsockname, socket) == local && EndOf(getpeername, socket) == peer) return socket;
+  }
+  return CURL_SOCKET_BAD;
+}
+
+CurlSockets::Socket* CurlSockets::Of(curl_socket_t socket) {
+  const auto found = _sockets.find(socket);
+  return found == _sockets.end() ? nullptr : &found->second;
+}
 
 template <class T>
 void CurlExchange::Set(CURLoption option, T value) {
@@ -24,7 +81,6 @@ template <void (CurlExchange::*take)(std::string_view)>
 size_t CurlExchange::Deliver(char* bytes, size_t, size_t size, void* self) {
   auto& exchange = *static_cast<CurlExchange*>(self);
   try {
-    exchange._lastProgress = std::chrono::steady_clock::now();
     (exchange.*take)({bytes, size});
     return size;
   } catch (const std::exception& error) {
@@ -33,8 +89,8 @@ size_t CurlExchange::Deliver(char* bytes, size_t, size_t size, void* self) {
   }
 }
 
-CurlExchange::CurlExchange(CURLM* multi, std::shared_ptr<Transfer> transfer)
-    : _multi(multi), _transfer(std::move(transfer)), _request(_transfer->_request) {
+CurlExchange::CurlExchange(CURLM* multi, CurlSockets& sockets, std::shared_ptr<Transfer> transfer)
+    : _multi(multi), _sockets(sockets), _transfer(std::move(transfer)), _request(_transfer->_request) {
   if (!_request.saveTo.empty()) _file.emplace(_request.saveTo);
   Set(CURLOPT_PRIVATE, this);
   Set(CURLOPT_URL, EncodeForRequestLine(_request.url).c_str());
@@ -56,10 +112,19 @@ CurlExchange::CurlExchange(CURLM* multi, std::shared_ptr<Transfer> transfer)
     static_cast<CurlExchange*>(self)->NoteProgress(expected, sent);
     return 0;
   };
+  const curl_prereq_callback prerequest = [](void* self, char* peerIp, char* localIp, int peerPort, int localPort) {
+    const bool may = static_cast<CurlExchange*>(self)->MaySendOn(localIp, localPort, peerIp, peerPort);
+    return may ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+  };
   Set(CURLOPT_HEADERFUNCTION, &Deliver<&CurlExchange::TakeHeader>);
   Set(CURLOPT_WRITEFUNCTION, &Deliver<&CurlExchange::TakeBody>);
   Set(CURLOPT_XFERINFOFUNCTION, progress);
-  for (const CURLoption context : {CURLOPT_HEADERDATA, CURLOPT_WRITEDATA, CURLOPT_XFERINFODATA}) Set(context, this);
+  Set(CURLOPT_PREREQFUNCTION, prerequest);
+  for (const CURLoption context : {CURLOPT_HEADERDATA, CURLOPT_WRITEDATA, CURLOPT_XFERINFODATA, CURLOPT_PREREQDATA})
+    Set(context, this);
+  Set(CURLOPT_OPENSOCKETFUNCTION, &CurlSockets::Open);
+  Set(CURLOPT_CLOSESOCKETFUNCTION, &CurlSockets::Close);
+  for (const CURLoption context : {CURLOPT_OPENSOCKETDATA, CURLOPT_CLOSESOCKETDATA}) Set(context, &_sockets);
   Set(CURLOPT_NOPROGRESS, 0L);
   if (const CURLMcode result = curl_multi_add_handle(_multi, _curl.get())) throw Error(curl_multi_strerror(result));
 }
@@ -95,6 +160,8 @@ void CurlExchange::SetHeaders() {
 
 void CurlExchange::TakeHeader(std::string_view line) {
   if (Trim(line).empty()) {
+    // The head counts as one piece, so that a server cannot hold the stall time-out off a line at a time.
+    _lastProgress = std::chrono::steady_clock::now();
     _transfer->_inBody = _response.status / 100 == 2;
     // Progress is known from the first byte on, not only from libcurl's next report of it.
     curl_off_t length = -1;
@@ -102,10 +169,10 @@ void CurlExchange::TakeHeader(std::string_view line) {
     if (length >= 0) _transfer->_expected = length;
   }
   if (line.starts_with("HTTP/")) {
-    _statusLine = Trim(line);
     long status = 0;
     curl_easy_getinfo(_curl.get(), CURLINFO_RESPONSE_CODE, &status);
-    _response = {.status = static_cast<int>(status)};
+    _response = {.status = static_cast<int>(status), .statusLine = std::string(Trim(line))};
+    if (CurlSockets::Socket* socket = _sockets.Of(_socket)) socket->isMultiplexed = !line.starts_with("HTTP/1.");
   } else if (const size_t colon = line.find(':'); colon != line.npos) {
     if (_response.headers.All().size() == kMaxHeaderCount) throw Error("The response has too many headers");
     _response.headers.Append(line.substr(0, colon), Trim(line.substr(colon + 1)));
@@ -113,6 +180,7 @@ void CurlExchange::TakeHeader(std::string_view line) {
 }
 
 void CurlExchange::TakeBody(std::string_view piece) {
+  _lastProgress = std::chrono::steady_clock::now();
   _transfer->_received += piece.size();
   if (_file && !_response.IsHttpError()) return _file->Write(piece);
   if (_response.body.size() + piece.size() > kMaxBodySize) throw Error("The response is too large");
@@ -124,6 +192,23 @@ void CurlExchange::NoteProgress(uint64_t expected, uint64_t sent) {
   if (_transfer->_sent.exchange(sent) != sent) _lastProgress = std::chrono::steady_clock::now();
 }
 
+// Bytes that wait on a kept connection before its next request are left over from some earlier answer, and would be
+// read as the answer to this one. Such a connection is closed, by the abort, and the request goes out on a new one.
+bool CurlExchange::MaySendOn(std::string_view localIp, int localPort, std::string_view peerIp, int peerPort) {
+  _socket = _sockets.Find(localIp, localPort, peerIp, peerPort);
+  CurlSockets::Socket* socket = _sockets.Of(_socket);
+  if (!socket || !std::exchange(socket->isUsed, true) || socket->isMultiplexed || _isResent) return true;
+  return !(_mustResend = HasBytesWaiting(_socket));
+}
+
+void CurlExchange::Resend() {
+  _mustResend = false;
+  _isResent = true;
+  curl_multi_remove_handle(_multi, _curl.get());
+  Set(CURLOPT_FRESH_CONNECT, 1L);
+  if (const CURLMcode result = curl_multi_add_handle(_multi, _curl.get())) throw Error(curl_multi_strerror(result));
+}
+
 void CurlExchange::Advance(CURLM* multi) {
   int count = 0;
   curl_multi_perform(multi, &count);
@@ -131,6 +216,10 @@ void CurlExchange::Advance(CURLM* multi) {
     CurlExchange* exchange = nullptr;
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
     try {
+      if (exchange->_mustResend) {
+        exchange->Resend();
+        continue;
+      }
       exchange->Finish(message->data.result);
     } catch (const std::exception& error) {
       exchange->_transfer->Fail(error.what());
@@ -142,7 +231,7 @@ void CurlExchange::Finish(CURLcode result) {
   if (result != CURLE_OK) throw Error(result == CURLE_OPERATION_TIMEDOUT ? kTimedOut : curl_easy_strerror(result));
   // A redirection that leads nowhere is not the file that was asked for.
   if (_response.IsHttpError() || (_file && _response.status / 100 == 3)) {
-    _response.error = _statusLine;
+    _response.error = _response.statusLine;
   } else if (_file && !_transfer->IsDone()) {
     _file->Commit();
   }

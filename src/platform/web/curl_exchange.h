@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <map>
 #include <optional>
 
 #include "base/files.h"
@@ -10,11 +11,34 @@
 
 namespace parlour {
 
+/// The sockets of the connections that libcurl keeps, so that one can be looked at before it is used again. It makes
+/// and closes them for libcurl, and outlives the multi handle. Transfer thread only, and whoever cleans the handle up.
+class CurlSockets {
+ public:
+  struct Socket {
+    /// It has carried a request.
+    bool isUsed = false;
+    /// Its streams are framed, so that bytes which wait on it belong to some answer.
+    bool isMultiplexed = false;
+  };
+
+  /// As libcurl calls them.
+  static curl_socket_t Open(void* self, curlsocktype, curl_sockaddr* address);
+  static int Close(void* self, curl_socket_t socket);
+
+  /// The one between these two ends, if libcurl made it.
+  curl_socket_t Find(std::string_view localIp, int localPort, std::string_view peerIp, int peerPort) const;
+  Socket* Of(curl_socket_t socket);
+
+ private:
+  std::map<curl_socket_t, Socket> _sockets;
+};
+
 /// The libcurl side of one Transfer, which it aborts if it goes first. Private to this folder; transfer thread only.
 class CurlExchange {
  public:
   /// Throws for a request that cannot be sent.
-  CurlExchange(CURLM* multi, std::shared_ptr<Transfer> transfer);
+  CurlExchange(CURLM* multi, CurlSockets& sockets, std::shared_ptr<Transfer> transfer);
   ~CurlExchange();
 
   /// Moves every exchange on, and finishes the transfers of those that end.
@@ -32,16 +56,23 @@ class CurlExchange {
   void TakeHeader(std::string_view line);
   void TakeBody(std::string_view piece);
   void NoteProgress(uint64_t expected, uint64_t sent);
+  bool MaySendOn(std::string_view localIp, int localPort, std::string_view peerIp, int peerPort);
+  void Resend();
   void Finish(CURLcode result);
 
   CURLM* _multi;
+  CurlSockets& _sockets;
   std::shared_ptr<Transfer> _transfer;
   const HttpRequest& _request;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _curl{curl_easy_init(), curl_easy_cleanup};
   std::optional<AtomicFile> _file;
   HttpResponse _response;
-  std::string _statusLine;
+  /// The socket that the request went out on.
+  curl_socket_t _socket = CURL_SOCKET_BAD;
+  /// The kept connection that it was to go out on had bytes waiting: it goes out again, on a new one.
+  bool _mustResend = false;
+  bool _isResent = false;
   std::chrono::steady_clock::time_point _lastProgress = std::chrono::steady_clock::now();
 };
 

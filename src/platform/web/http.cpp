@@ -47,6 +47,11 @@ std::string& HttpHeaders::Slot(std::string_view name) {
   return _values[std::string(name)];
 }
 
+HttpRequest BoundedGet(std::string url, double seconds) {
+  constexpr double kMostForTheBody = 2;
+  return {.url = std::move(url), .timeout = seconds + std::min(seconds, kMostForTheBody), .stallTimeout = seconds};
+}
+
 HttpResponse SendAndWait(HttpRequest request, const std::stop_token& stop) {
   const auto transfer = Transfer::Start(std::move(request));
   const std::stop_callback abort(stop, [&] { transfer->Abort(); });

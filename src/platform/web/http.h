@@ -34,7 +34,7 @@ struct HttpRequest {
   std::string body;
   /// In real seconds, for the whole exchange; 0 is none.
   double timeout = 0;
-  /// The same for the response to begin, and for each further piece of it.
+  /// The same for the head of the response to come whole, and then for each further piece of the body.
   double stallTimeout = 0;
   /// When set, the same for connecting, and `stallTimeout` counts only from then on.
   double connectTimeout = 0;
@@ -45,6 +45,8 @@ struct HttpRequest {
 struct HttpResponse {
   /// 0 when no answer came.
   int status = 0;
+  /// As the server sent it, such as "HTTP/1.1 200 OK".
+  std::string statusLine;
   HttpHeaders headers;
   std::string body;
   /// Empty for success. It never holds the address, which may carry a secret.
@@ -56,6 +58,11 @@ struct HttpResponse {
 
   bool IsHttpError() const { return !isNetworkError && status >= 400; }
 };
+
+/// A GET for a caller that holds its thread on it: the head of the response must come within `seconds`, and each
+/// later piece of the body too, but the whole within `seconds` and at most two more, however the server spaces its
+/// bytes.
+HttpRequest BoundedGet(std::string url, double seconds);
 
 /// Sends the request and waits for its end, on any thread. A stop aborts it.
 HttpResponse SendAndWait(HttpRequest request, const std::stop_token& stop = {});

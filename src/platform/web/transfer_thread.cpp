@@ -79,7 +79,7 @@ void TransferThread::Run() {
           if (!transfer->_request.saveTo.empty()) response.body.clear();
           transfer->Finish(std::move(response));
         } else {
-          exchanges.emplace_back(_multi, transfer);
+          exchanges.emplace_back(_multi, _sockets, transfer);
         }
       } catch (const std::exception& error) {
         transfer->Fail(error.what());

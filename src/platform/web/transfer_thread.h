@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/web/transfer.h"
+#include "platform/web/curl_exchange.h"
 
 namespace parlour {
 
@@ -29,6 +29,7 @@ class TransferThread {
   std::vector<std::shared_ptr<Transfer>> _added;
   bool _closed = false;
   void* _multi = nullptr;
+  CurlSockets _sockets;
   std::thread _thread;
 };
 

@@ -17,6 +17,7 @@ class WebOperationTest : public WorldTest {
     if (asks("/reset")) return RawServer::kReset;
     if (asks("/cut")) return "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc";
     if (asks("/query")) return "HTTP/1.1 403 bad hush\r\nContent-Length: 0\r\n\r\n";
+    if (asks("/nowhere")) return "HTTP/1.1 302 Found\r\nContent-Length: 4\r\n\r\npage";
     if (asks("/png")) return RawServer::Response(200, Bitmap(3, 2).EncodePng());
     return RawServer::Response(asks("/404") ? 404 : 200, asks("/empty") ? "" : "body");
   }};
@@ -80,6 +81,7 @@ TEST_F(WebOperationTest, ADownloadSavesOnlyAWholeAnswer) {
       equal({ download("", file) }, { "download sucess", 1 })
       equal(download("empty", file), "Empty Data")
       assert(download("404", file):find "404")
+      equal(download("nowhere", file), "HTTP/1.1 302 Found")
       assert(download("cut", file) ~= "download sucess")
       equal(download("", file .. "/below"), "save file error")
       equal(FileUtility.ReadAllText(file), "body")

@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "client/resources/async_file_util.h"
 #include "support/test_app.h"
+#include "support/test_store.h"
 #include "support/world_test.h"
 
 namespace parlour {
@@ -127,6 +128,24 @@ TEST_F(FileUtilityTest, WhatAScriptChangesAfterQueueingIsItsOwn) {
     repeat Routine.WaitEndOfFrame() until AsyncFileUtil.GetFileOperationCount() == 0
     equal({ tostring(bytes), tostring(read.content) }, { "Kept", "Kept" }))");
   StepUntil([&] { return ReadFile(folder / "w") == "kept!"; });
+}
+
+// Whatever the scripts queued before the player quits is run out: here 30,000 operations, queued in the last frame.
+TEST(FileOperationsAtQuit, AreRunOut) {
+  const auto app = TestApp::Client(R"(
+    local add, root = LuaBridge.AsyncFileUtil.AddFileOperationToQueue, Engine.Application.persistentDataPath .. "/notes/"
+    for file = 0, 99 do add(root .. file, "start", "write", false, "") end
+    for _ = 1, 299 do
+      for file = 0, 99 do add(root .. file, ".", "append", false, "") end
+    end
+    for file = 1, 99, 2 do add(root .. file, nil, "delete", false, "") end
+    add(root .. 0, "!", "append", false, ""))");
+  app.Run();
+  const TestStore::Files notes = FilesIn(app.folder / "data/notes");
+  ASSERT_EQ(notes.size(), 50u);
+  for (const auto& [name, bytes] : notes) {
+    EXPECT_EQ(bytes, "start" + std::string(299, '.') + (name == "/0" ? "!" : "")) << name;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
+std::string Repeat(const std::string& text, int times) {
+  std::string repeated;
+  while (times-- > 0) repeated += text;
+  return repeated;
+}
+
 class WebTest : public WorldTest {
  protected:
   WebTest() {
@@ -33,6 +39,9 @@ class WebTest : public WorldTest {
     if (asks("/cut")) return "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\npart";
     if (asks("/reset")) return RawServer::kReset;
     if (asks("/silent")) return RawServer::kSilence;
+    if (asks("/trickle")) return "HTTP/1.1 200 OK\r\n" + Repeat(std::string(RawServer::kPause) + "X-Line: 1\r\n", 20);
+    if (asks("/drip"))
+      return "HTTP/1.1 200 OK\r\nContent-Length: 20\r\n\r\n" + Repeat(std::string(RawServer::kPause) + "x", 20);
     return RawServer::Response(200, "\xEF\xBB\xBF你好", "X-Tile: 1\r\nx-tile: 2\r\n");
   }
 
@@ -116,6 +125,36 @@ TEST_F(WebTest, ATransferNeedsNoFramesAndReusesItsConnection) {
   EXPECT_EQ(ports.size(), 1u);
 }
 
+TEST_F(WebTest, BytesBeyondAnAnswerNeverAnswerTheNextRequest) {
+  const std::string forged = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nEVIL!";
+  const std::map<std::string, std::string> answers = {
+      {"/sized", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody"},
+      {"/chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n0\r\n\r\n"},
+      {"/empty", "HTTP/1.1 204 No Content\r\n\r\n"},
+      {"/padded", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody" + std::string(60'000, ' ')},
+  };
+  const RawServer keeping(
+      [&](const std::string& request) {
+        for (const auto& [path, answer] : answers) {
+          if (request.starts_with("GET " + path + " ")) return answer + std::string(RawServer::kPause) + forged;
+        }
+        return std::string("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\ngood");
+      },
+      true);
+  int answered = 0;
+  for (const auto& [path, answer] : answers) {
+    EXPECT_EQ(SendAndWait({.url = keeping.Url(path)}).body, path == "/empty" ? "" : "body");
+    // Until the bytes after the answer have come too.
+    ++answered;
+    StepUntil([&] { return keeping.AnswerCount() == answered; });
+    EXPECT_EQ(SendAndWait({.url = keeping.Url("/next")}).body, "good") << path;
+    ++answered;
+  }
+  // A connection that behaves stays in use.
+  EXPECT_EQ(SendAndWait({.url = keeping.Url("/next")}).body, "good");
+  EXPECT_EQ(keeping.ConnectionCount(), 1 + static_cast<int>(answers.size()));
+}
+
 TEST_F(WebTest, ProgressIsToldWhileTheAnswerArrives) {
   std::promise<void> rest;
   const LoopbackServer store([sent = rest.get_future().share()](httplib::Server& routes) {
@@ -138,10 +177,15 @@ TEST_F(WebTest, ProgressIsToldWhileTheAnswerArrives) {
 
 TEST_F(WebTest, AStallTimesOutAndQuittingFreesWaitingThreads) {
   EXPECT_EQ(SendAndWait({.url = server.Url("/silent"), .stallTimeout = 0.05}).error, "Request timeout");
+  // The head must come whole in time, the body a piece at a time; a bounded GET takes twice the time in all.
+  EXPECT_EQ(SendAndWait({.url = server.Url("/trickle"), .stallTimeout = 0.2}).error, "Request timeout");
+  EXPECT_EQ(SendAndWait({.url = server.Url("/drip"), .stallTimeout = 0.2}).body, std::string(20, 'x'));
+  EXPECT_EQ(SendAndWait(BoundedGet(server.Url("/drip"), 0.2)).error, "Request timeout");
 
   const WebSystem web;
+  const size_t asked = server.Requests().size();
   auto waiting = std::async(std::launch::async, [&] { return SendAndWait({.url = server.Url("/silent")}); });
-  StepUntil([&] { return server.Requests().size() == 2; });
+  StepUntil([&] { return server.Requests().size() == asked + 1; });
   world.Quit();
   EXPECT_EQ(waiting.get().error, "Request aborted");
   EXPECT_EQ(SendAndWait({.url = server.Url()}).error, "Request aborted");

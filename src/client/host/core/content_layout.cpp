@@ -1,11 +1,13 @@
 #include "client/host/core/content_layout.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "base/bytes.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "base/utf.h"
+#include "platform/device/preferences.h"
 
 namespace parlour {
 namespace {
@@ -22,6 +24,12 @@ std::string MapSegments(std::string_view path, const std::function<std::string(s
 }
 
 }  // namespace
+
+bool IsHostFileName(std::string_view name) {
+  const std::string_view own[] = {kVersionListName, kAccountFileName, kLocalDataFileName, kClientLogFileName,
+                                  Preferences::kFileName};
+  return std::ranges::find(own, name) != std::end(own);
+}
 
 std::string ScriptBundleKey(std::string_view modulePath) {
   const size_t slash = modulePath.rfind('/');

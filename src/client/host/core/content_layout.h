@@ -15,6 +15,13 @@ inline constexpr const char* kCrcTableBundle = "asset_bundle_crc";
 inline constexpr const char* kCrcTableAsset = "crc";
 inline constexpr const char* kDefaultPathPrefix = "QP";
 
+/// The host's own files at the top of the persistent data folder.
+inline constexpr std::string_view kAccountFileName = "account.txt";
+inline constexpr std::string_view kLocalDataFileName = "localdata.txt";
+inline constexpr std::string_view kClientLogFileName = "LogRecord.text";
+/// One of those, the preferences or the version list: a name that downloaded content may not take.
+bool IsHostFileName(std::string_view name);
+
 /// "lua" for a module at the top; "lua_game_ui" for game/ui/hall.
 std::string ScriptBundleKey(std::string_view modulePath);
 std::string ScriptAssetName(std::string_view modulePath);

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/utf.h"
+#include "client/host/core/content_layout.h"
 #include "platform/device/application.h"
 
 namespace parlour {
@@ -12,7 +13,8 @@ LogClientManager& LogClientManager::GetInstance() {
   return instance;
 }
 
-LogClientManager::LogClientManager() : filePath(Application::PersistentDataPath() + "/LogRecord.text") {
+LogClientManager::LogClientManager()
+    : filePath(fmt::format("{}/{}", Application::PersistentDataPath(), kClientLogFileName)) {
   Guarded([this] { CreatLogTxt(); });
   _messages = Log::OnAnyThread().Connect(
       [this](const LogMessage& message) { CaptureLogThread(message.text, message.trace, message.type); });

@@ -45,7 +45,7 @@ void PrepareClient() {
   Const::lookUpCarrier = SecurityUtils::GetIpAndCarrier;
   EmojiUtil::askScripts = CustomerUtil::EmojiEventInvoke;
   GameConfigProject::takeFinishedFileOperation = AsyncFileUtil::GetFinishedAsyncFileOperationData;
-  GameConfigProject::endFileOperations = AsyncFileUtil::EndFileOperationTread;
+  GameConfigProject::endFileOperations = AsyncFileUtil::EndAfterQueue;
 }
 
 }  // namespace parlour
