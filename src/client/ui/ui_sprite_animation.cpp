@@ -59,9 +59,14 @@ void UISpriteAnimation::Update() {
   if (Wait() || !(mDelta > 1 / FPS)) return;
   mDelta = 0;
   if (Advance()) return SetSprite(mCurFrame);
-  // Last, so that a play ends stopped whatever its listeners did.
-  if (OnEventComplete) OnEventComplete->Invoke();
-  OnActionComplete();
+  // Last, so that a play ends stopped whatever its listeners did, also when one of them fails.
+  try {
+    if (OnEventComplete) OnEventComplete->Invoke();
+    OnActionComplete();
+  } catch (...) {
+    IsPlaying = false;
+    throw;
+  }
   IsPlaying = false;
 }
 

@@ -237,6 +237,16 @@ TEST_F(Widgets, AFrameAnimationPlaysItsCountOfLoops) {
   animation.Rewind();
   EXPECT_EQ(watch(5), "b.bbbb");
   EXPECT_FALSE(animation.IsPlaying);
+
+  // And when a listener fails.
+  animation.OnActionComplete = [&] {
+    seen += ".";
+    throw Error("a listener fails");
+  };
+  animation.Rewind();
+  EXPECT_EQ(watch(5), "b.bbbb");
+  EXPECT_FALSE(animation.IsPlaying);
+  EXPECT_THAT(log.TakeProblems(), testing::ElementsAre("a listener fails"));
 }
 
 TEST(DynamicTemplates, LoadAtOnceLateOrAsynchronously) {
