@@ -120,11 +120,14 @@ void RunOut() {
 }
 
 void Work(const std::stop_token& stop) {
-  while (!ended && !quitting && WorkerThread::Sleep(kPause, stop)) {
+  // From the quit on, what is queued runs without pauses. The queue is run out only at the stop, which comes once every
+  // quit handler has run, so that what those queue is run too. A stop comes only when the world quits, also when
+  // nothing told the thread to end.
+  for (bool ran = false; !ended && (quitting && ran ? !stop.stop_requested() : WorkerThread::Sleep(kPause, stop));) {
     const Ref<Record> record = s_queue.Take();
+    ran = record != nullptr;
     if (record && !record->drop) Run(record, stop);
   }
-  // A stop comes only when the world quits, also when nothing told the thread to end.
   if (!ended) RunOut();
 }
 

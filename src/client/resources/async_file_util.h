@@ -32,8 +32,9 @@ class AsyncFileUtil {
   static void StartFileOperationThread();
   /// The workers finish their pass. Queueing does not start them again.
   static void EndFileOperationTread();
-  /// For the app's quit, which waits for it: the workers run out the queue without pauses, for up to five seconds and
-  /// without beginning a zip, and end. What is left is logged. A stop without this call does the same.
+  /// For the app's quit: from now on the workers run what is queued without pauses. At the world's stop, which waits
+  /// for them, they run out the queue for up to five seconds, without beginning a zip, and end. What is left is
+  /// logged. A stop without this call does the same.
   static void EndAfterQueue();
   static int GetFileOperationCount();
   /// The oldest, or none.

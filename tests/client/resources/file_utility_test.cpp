@@ -146,6 +146,19 @@ TEST(FileOperationsAtQuit, AreRunOut) {
   for (const auto& [name, bytes] : notes) {
     EXPECT_EQ(bytes, "start" + std::string(299, '.') + (name == "/0" ? "!" : "")) << name;
   }
+
+  // The queue is empty when the quit begins, and what a quit handler queues, after a while, comes later still.
+  const auto late = TestApp::Client(R"(
+    local add, root = LuaBridge.AsyncFileUtil.AddFileOperationToQueue, Engine.Application.persistentDataPath .. "/"
+    add(root .. "early.txt", "saved", "write", false, "")
+    function OnApplicationQuit()
+      local start = os.clock()
+      while os.clock() - start < 0.05 do end
+      add(root .. "late.txt", "saved", "write", false, "")
+    end)");
+  late.Run();
+  EXPECT_EQ(ReadFile(late.folder / "data/early.txt"), "saved");
+  EXPECT_EQ(ReadFile(late.folder / "data/late.txt"), "saved");
 }
 
 }  // namespace
