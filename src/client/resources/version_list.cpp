@@ -17,7 +17,7 @@ bool IsAllowedName(std::string_view name) {
   if (!name.starts_with('/') || !IsSafeRelativePath("." + std::string(name))) return false;
   auto segments = Split(name, '/');
   std::erase_if(segments, [](std::string_view segment) { return segment.empty() || segment == "."; });
-  return segments.size() != 1 || !IsHostFileName(segments[0]);
+  return !IsHostPath(segments);
 }
 
 bool AddRecord(std::string_view line, VersionList& list) {

@@ -22,6 +22,8 @@ class Application {
   /// The folder of the files packaged with the app as they are.
   static std::string PackagedDataPath() { return DataPath() + "/assets"; }
   static const std::string& PersistentDataPath();
+  /// The folder in the persistent data folder that the embedded browser keeps its data in.
+  static constexpr std::string_view kBrowserDataFolder = "browser";
 
   /// The build setting "platform"; "Android" without it.
   static std::string Platform();

@@ -98,9 +98,10 @@ TEST_F(HotUpdateTest, MD5TextsAreComparedExactlyAndOthersAreOpaque) {
 TEST_F(HotUpdateTest, ALineInErrorStopsEverythingInEitherList) {
   const std::string outside = folder.Write("outside", "kept");
   store.Put("/a", "1");
-  for (const std::string& line : {""s, "/b#1"s, "/b#m#-1"s, "/b#m#1#"s, "/a#m#1"s, "b#m#1"s, "/../outside#m#1"s,
-                                  "/b\0#m#1"s, "/version.txt#m#1"s, "//./version.txt#m#1"s, "/account.txt#m#1"s,
-                                  "/./localdata.txt#m#1"s, "/preferences.json#m#1"s, "/LogRecord.text#m#1"s}) {
+  for (const std::string& line :
+       {""s, "/b#1"s, "/b#m#-1"s, "/b#m#1#"s, "/a#m#1"s, "b#m#1"s, "/../outside#m#1"s, "/b\0#m#1"s, "/version.txt#m#1"s,
+        "//./version.txt#m#1"s, "/account.txt#m#1"s, "/./localdata.txt#m#1"s, "/preferences.json#m#1"s,
+        "/LogRecord.text#m#1"s, "/browser/cookies#m#1"s}) {
     store.Put("/version.txt", "/a#m#1\n" + line);
     EXPECT_EQ(Update(), "failed ") << line;
     EXPECT_THAT(log.TakeProblems(), ElementsAre("remote version file error at line:2", "remote version error"));

@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "base/utf.h"
+#include "platform/device/application.h"
 #include "platform/device/preferences.h"
 
 namespace parlour {
@@ -25,10 +26,12 @@ std::string MapSegments(std::string_view path, const std::function<std::string(s
 
 }  // namespace
 
-bool IsHostFileName(std::string_view name) {
+bool IsHostPath(std::span<const std::string_view> segments) {
   const std::string_view own[] = {kVersionListName, kAccountFileName, kLocalDataFileName, kClientLogFileName,
                                   Preferences::kFileName};
-  return std::ranges::find(own, name) != std::end(own);
+  if (segments.empty()) return false;
+  if (segments[0] == Application::kBrowserDataFolder) return true;
+  return segments.size() == 1 && std::ranges::find(own, segments[0]) != std::end(own);
 }
 
 std::string ScriptBundleKey(std::string_view modulePath) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,9 @@ inline constexpr const char* kDefaultPathPrefix = "QP";
 inline constexpr std::string_view kAccountFileName = "account.txt";
 inline constexpr std::string_view kLocalDataFileName = "localdata.txt";
 inline constexpr std::string_view kClientLogFileName = "LogRecord.text";
-/// One of those, the preferences or the version list: a name that downloaded content may not take.
-bool IsHostFileName(std::string_view name);
+/// Whether a path in the persistent data folder, given by its segments, is the host's own: one of those files, the
+/// preferences, the version list, or anything in the browser's folder. Downloaded content may not take it.
+bool IsHostPath(std::span<const std::string_view> segments);
 
 /// "lua" for a module at the top; "lua_game_ui" for game/ui/hall.
 std::string ScriptBundleKey(std::string_view modulePath);

@@ -24,7 +24,7 @@ bool autoPlay = false;
 
 BrowserEngine& Engine() {
   if (!engine) {
-    const std::string folder = Application::PersistentDataPath() + "/browser";
+    const std::string folder = fmt::format("{}/{}", Application::PersistentDataPath(), Application::kBrowserDataFolder);
     engine = OpenModule<BrowserEngine::Start>("browser_webkit", "StartBrowserEngine")(folder.c_str());
   }
   return *engine;
