@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "client/host/core/game_config_project.h"
+#include "client/host/startup/game_init.h"
 #include "platform/assets/resources.h"
 #include "platform/device/application.h"
 #include "platform/device/build_settings.h"
@@ -14,11 +16,15 @@
 #include "player/catalog.h"
 
 namespace parlour {
-namespace {
 
-constexpr const char* kStartScene = "start";
-
-}  // namespace
+void CheckStartScene(SceneObject& scene) {
+  if (!scene.GetComponentInChildren<ScriptClient>(true)) {
+    throw Error("the scene \"{}\" has no GameInit, so nothing would start", kStartScene);
+  }
+  if (scene.GetComponentInChildren<GameInit>(true) && !scene.GetComponentInChildren<GameConfigProject>(true)) {
+    throw Error("the scene \"{}\" has a GameInit but no GameConfigProject, which start-up needs", kStartScene);
+  }
+}
 
 ApplicationFolder::ApplicationFolder(const Options& options) {
   if (!FolderExists(options.applicationFolder))
@@ -41,6 +47,7 @@ ApplicationFolder::ApplicationFolder(const Options& options) {
   AtPlace(resourcesPath, [&] {
     _startScene = AssetBundle::Open(BundleArchive(std::move(resources)))->LoadAsset<SceneObject>(kStartScene);
     if (!_startScene) throw Error("there is no scene \"{}\"", kStartScene);
+    CheckStartScene(*_startScene);
   });
 }
 
