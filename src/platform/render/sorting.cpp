@@ -15,7 +15,7 @@ std::set<std::string, std::less<>> unknownNames;
 }  // namespace
 
 void SortingLayers::Describe(TypeBuilder<SortingLayers>& type) {
-  type.StaticProperty("names", &Names).Static("IndexOf", &IndexOf);
+  type.StaticProperty("names", &Names).Static("IndexOf", &IndexOf).Names("name");
 }
 
 void SortingLayers::SetNames(std::vector<std::string> names) {
