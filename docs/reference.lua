@@ -57,7 +57,7 @@ quenfold.UI = {}
 LuaBridge.AsyncFileOperationData = {}
 
 ---@class AsyncFileUtil
----@field AddFileOperationToQueue fun(arg1?: string, arg2?: Standard.Bytes|string, arg3?: string, arg4?: boolean, arg5?: string)
+---@field AddFileOperationToQueue fun(filePath?: string, content?: Standard.Bytes|string, method?: string, insert?: boolean, guid?: string)
 ---@field StartFileOperationThread fun()
 ---@field EndFileOperationTread fun()
 ---@field GetFileOperationCount fun(): integer
@@ -71,16 +71,16 @@ LuaBridge.AsyncFileUtil = {}
 ---@field isStop boolean read-only
 ---@field Play fun(self: AudioPlayOperation): AudioPlayOperation
 ---@field Stop fun(self: AudioPlayOperation): AudioPlayOperation
----@field Subscribe fun(self: AudioPlayOperation, arg1?: (fun(arg1: AudioPlayOperation))): AudioPlayOperation
+---@field Subscribe fun(self: AudioPlayOperation, onComplete?: (fun(arg1: AudioPlayOperation))): AudioPlayOperation
 LuaBridge.AudioPlayOperation = {}
 
 ---@class AudioPlayUtil
----@field Create fun(arg1: Engine.SoundSource, arg2?: Engine.SoundClip, arg3?: number): AudioPlayOperation?
+---@field Create fun(source: Engine.SoundSource, clip?: Engine.SoundClip, len?: number): AudioPlayOperation?
 LuaBridge.AudioPlayUtil = {}
 
 ---@class Binary.Array: Binary.IValue
 ---@field Value Standard.List?
----@field AddValue fun(self: Binary.Array, arg1: Binary.IValue)
+---@field AddValue fun(self: Binary.Array, value: Binary.IValue)
 ---@field New fun(): Binary.Array?
 ---@overload fun(): Binary.Array?
 Binary.Array = {}
@@ -102,13 +102,13 @@ Binary.Bool = {}
 Binary.Byte = {}
 
 ---@class Binary.Extension
----@field ToString fun(arg1?: any): string
----@field ToBool fun(arg1?: any): boolean
----@field ToByte fun(arg1?: any): integer
----@field ToInt16 fun(arg1?: any): integer
----@field ToInt32 fun(arg1?: any): integer
----@field ToInt64 fun(arg1?: any): integer
----@field ToFloat fun(arg1?: any): number
+---@field ToString fun(value?: any): string
+---@field ToBool fun(value?: any): boolean
+---@field ToByte fun(value?: any): integer
+---@field ToInt16 fun(value?: any): integer
+---@field ToInt32 fun(value?: any): integer
+---@field ToInt64 fun(value?: any): integer
+---@field ToFloat fun(value?: any): number
 Binary.Extension = {}
 
 ---@class Binary.Float: Binary.IValue
@@ -162,7 +162,7 @@ Binary.Kind = {
 }
 
 ---@class Binary.Parser
----@field Decode fun(arg1: Standard.Bytes|string): Binary.IValue?
+---@field Decode fun(bytes: Standard.Bytes|string): Binary.IValue?
 Binary.Parser = {}
 
 ---@class Binary.String: Binary.IValue
@@ -182,8 +182,8 @@ Binding.Client = {}
 
 ---@class Binding.State: Standard.Object
 ---@field referenceCount integer read-only
----@field AddSearchFolder fun(self: Binding.State, arg1: string)
----@field RunFile fun(self: Binding.State, arg1: string): any
+---@field AddSearchFolder fun(self: Binding.State, folder: string)
+---@field RunFile fun(self: Binding.State, path: string): any
 ---@field RunText fun(self: Binding.State, arg1: string, arg2?: string, arg3?: any): any
 ---@field CollectGarbage fun(self: Binding.State)
 Binding.State = {}
@@ -236,23 +236,23 @@ Browser.Result = {}
 ---@field shouldClose (fun(): boolean)?
 ---@field Show fun(self: Browser.View, arg1?: boolean, arg2?: Browser.Edge, arg3?: number, arg4?: (fun()))
 ---@field Hide fun(self: Browser.View, arg1?: boolean, arg2?: Browser.Edge, arg3?: number, arg4?: (fun()))
----@field Load fun(self: Browser.View, arg1: string)
----@field LoadHtml fun(self: Browser.View, arg1: string, arg2?: string)
+---@field Load fun(self: Browser.View, url: string)
+---@field LoadHtml fun(self: Browser.View, html: string, baseUrl?: string)
 ---@field Stop fun(self: Browser.View)
 ---@field Reload fun(self: Browser.View)
 ---@field GoBack fun(self: Browser.View)
 ---@field GoForward fun(self: Browser.View)
 ---@field RunScript fun(self: Browser.View, arg1: string, arg2?: (fun(arg1: Browser.Result)))
 ---@field ClearCache fun(self: Browser.View)
----@field SetHeader fun(self: Browser.View, arg1: string, arg2: string)
----@field AddMessageScheme fun(self: Browser.View, arg1: string)
----@field RemoveMessageScheme fun(self: Browser.View, arg1: string)
----@field TrustForPermissions fun(self: Browser.View, arg1: string)
----@field ShowHorizontalScrollBar fun(self: Browser.View, arg1: boolean)
----@field ShowVerticalScrollBar fun(self: Browser.View, arg1: boolean)
----@field SetAutoPlay fun(arg1: boolean)
----@field SetCookie fun(arg1: string, arg2: string, arg3?: boolean)
----@field GetCookie fun(arg1: string, arg2: string, arg3?: boolean): string
+---@field SetHeader fun(self: Browser.View, name: string, value: string)
+---@field AddMessageScheme fun(self: Browser.View, scheme: string)
+---@field RemoveMessageScheme fun(self: Browser.View, scheme: string)
+---@field TrustForPermissions fun(self: Browser.View, site: string)
+---@field ShowHorizontalScrollBar fun(self: Browser.View, shown: boolean)
+---@field ShowVerticalScrollBar fun(self: Browser.View, shown: boolean)
+---@field SetAutoPlay fun(allowed: boolean)
+---@field SetCookie fun(url: string, cookie: string, encode?: boolean)
+---@field GetCookie fun(url: string, name: string, encode?: boolean): string
 View = {}
 Browser.View = View
 
@@ -267,10 +267,10 @@ Browser.View.MessageEvent = {}
 Browser.View.PageEvent = {}
 
 ---@class CMasterTool
----@field IsNull fun(arg1?: any): boolean
----@field StrToColor fun(arg1: string): Engine.Color
----@field LoadFile fun(arg1: string): string
----@field SaveFile fun(arg1: string, arg2: string)
+---@field IsNull fun(object?: any): boolean
+---@field StrToColor fun(text: string): Engine.Color
+---@field LoadFile fun(path: string): string
+---@field SaveFile fun(path: string, text: string)
 CMasterTool = {}
 
 --- Appears with require "CanvasData".
@@ -287,9 +287,9 @@ LuaBridge.CanvasData = {}
 ---@field instance CardVoiceMng class-wide read-only
 ---@field UploadCallback function?
 ---@field DownloadCallback function?
----@field Init fun(self: CardVoiceMng, arg1: string)
----@field UploadVoice fun(self: CardVoiceMng, arg1: string)
----@field DownloadVoice fun(self: CardVoiceMng, arg1: string)
+---@field Init fun(self: CardVoiceMng, jsonparam: string)
+---@field UploadVoice fun(self: CardVoiceMng, keyid: string)
+---@field DownloadVoice fun(self: CardVoiceMng, key: string)
 ---@field New fun(): CardVoiceMng?
 ---@overload fun(): CardVoiceMng?
 LuaBridge.CardVoiceMng = {}
@@ -353,9 +353,9 @@ ClientData.ServerListInfo = {}
 ---@field particleSystemList List<ComponentCache.ParticleSystem_Injection> saved
 ---@field particleSystemRendererList List<ComponentCache.ParticleSystemRenderer_Injection> saved
 ---@field cacheList List<ComponentCache.ComponentCache_Injection> saved
----@field SetCacheToLua fun(self: ComponentCache, arg1: table)
----@field SetCommonObjectToLua fun(self: ComponentCache, arg1: table)
----@field SetCommonObject fun(self: ComponentCache, arg1: string, arg2?: Engine.Object)
+---@field SetCacheToLua fun(self: ComponentCache, viewTable: table)
+---@field SetCommonObjectToLua fun(self: ComponentCache, viewTable: table)
+---@field SetCommonObject fun(self: ComponentCache, name: string, object?: Engine.Object)
 ComponentCache = {}
 
 --- Appears with require "ComponentCache.Animation_Injection".
@@ -677,24 +677,24 @@ ComponentCache.UIImageAnimation_Injection = {}
 ComponentCache.UIStateSwitcher_Injection = {}
 
 ---@class ComponentUtil
----@field GetClassType fun(arg1: string): table?
----@field GetComponent fun(arg1?: Engine.SceneObject, arg2?: table|string): Engine.Component?
----@field AddComponent fun(arg1: Engine.SceneObject, arg2?: table|string): Engine.Component?
----@field GetComponents fun(arg1?: Engine.SceneObject, arg2?: table|string): List<Engine.Component>?
----@field GetComponentsInChildren fun(arg1?: Engine.SceneObject, arg2?: table|string): List<Engine.Component>?
----@field GetComponentInChildren fun(arg1?: Engine.SceneObject, arg2?: table|string): Engine.Component?
----@field GetComponentWithPath fun(arg1: Engine.SceneObject, arg2: string, arg3?: table|string): Engine.Component?
----@field GetComponentWithSimple fun(arg1: Engine.SceneObject, arg2?: string, arg3?: table|string): Engine.Component?
----@field Find fun(arg1: Engine.SceneObject, arg2: string): Engine.SceneObject?
----@field Refer fun(arg1: Engine.SceneObject, arg2?: string): Engine.SceneObject?
----@field InstantiateLocal fun(arg1: Engine.SceneObject, arg2?: Engine.SceneObject, arg3?: Engine.Vector3): Engine.SceneObject
----@field InstantiateLocal fun(arg1: Engine.SceneObject, arg2: Engine.Vector3): Engine.SceneObject?
----@field InstantiateGlobal fun(arg1: Engine.SceneObject, arg2?: Engine.SceneObject): Engine.SceneObject
----@field SetParent fun(arg1: Engine.SceneObject, arg2: Engine.SceneObject)
----@field SetLayer fun(arg1: Engine.Transform, arg2: integer, arg3: boolean)
----@field SafeSetActive fun(arg1: Engine.SceneObject, arg2: boolean)
----@field GetAllChild fun(arg1: Engine.SceneObject): List<Engine.Transform>
----@field GetAllChildAndCallback fun(arg1: Engine.SceneObject, arg2: function)
+---@field GetClassType fun(className: string): table?
+---@field GetComponent fun(object?: Engine.SceneObject, kind?: table|string): Engine.Component?
+---@field AddComponent fun(object: Engine.SceneObject, kind?: table|string): Engine.Component?
+---@field GetComponents fun(object?: Engine.SceneObject, kind?: table|string): List<Engine.Component>?
+---@field GetComponentsInChildren fun(object?: Engine.SceneObject, kind?: table|string): List<Engine.Component>?
+---@field GetComponentInChildren fun(object?: Engine.SceneObject, kind?: table|string): Engine.Component?
+---@field GetComponentWithPath fun(object: Engine.SceneObject, path: string, kind?: table|string): Engine.Component?
+---@field GetComponentWithSimple fun(object: Engine.SceneObject, name?: string, kind?: table|string): Engine.Component?
+---@field Find fun(object: Engine.SceneObject, path: string): Engine.SceneObject?
+---@field Refer fun(root: Engine.SceneObject, name?: string): Engine.SceneObject?
+---@field InstantiateLocal fun(original: Engine.SceneObject, parent?: Engine.SceneObject, position?: Engine.Vector3): Engine.SceneObject
+---@field InstantiateLocal fun(original: Engine.SceneObject, position: Engine.Vector3): Engine.SceneObject?
+---@field InstantiateGlobal fun(original: Engine.SceneObject, parent?: Engine.SceneObject): Engine.SceneObject
+---@field SetParent fun(child: Engine.SceneObject, parent: Engine.SceneObject)
+---@field SetLayer fun(transform: Engine.Transform, layer: integer, includeChildren: boolean)
+---@field SafeSetActive fun(object: Engine.SceneObject, active: boolean)
+---@field GetAllChild fun(object: Engine.SceneObject): List<Engine.Transform>
+---@field GetAllChildAndCallback fun(parent: Engine.SceneObject, callback: function)
 LuaBridge.ComponentUtil = {}
 
 ---@class Const
@@ -772,10 +772,10 @@ LuaBridge.ComponentUtil = {}
 ---@field SERVER_INFO_PATH_NEXT string? class-wide read-only
 ---@field ClientIp string? class-wide
 ---@field UrlQuestAddVersin integer class-wide read-only
----@field SetServerInfo fun(arg1: integer, arg2?: string)
+---@field SetServerInfo fun(position: integer, address?: string)
 ---@field GetServerCount fun(): integer
 ---@field GetWebApiHost fun(): string
----@field SetClientIpIntener fun(arg1?: string)
+---@field SetClientIpIntener fun(address?: string)
 Const = {}
 
 ---@class Crd: Standard.Object
@@ -790,7 +790,7 @@ Const = {}
 ---@field Connection Crd?
 ---@field GetNeighbors fun(self: Crd): List<Crd>
 ---@field GetEnables fun(self: Crd): List<Crd>
----@field GetDistance fun(self: Crd, arg1: Crd): integer
+---@field GetDistance fun(self: Crd, tarcrd: Crd): integer
 ---@field New fun(arg1: integer, arg2: integer, arg3: Engine.Vector2): Crd?
 ---@overload fun(arg1: integer, arg2: integer, arg3: Engine.Vector2): Crd?
 Crd = {}
@@ -820,13 +820,13 @@ Crd = {}
 ---@field isReachMax fun(self: CreatCard): boolean
 ---@field Jump fun(self: CreatCard)
 ---@field FanPai fun(self: CreatCard)
----@field CheckFanpai fun(self: CreatCard, arg1: Fanpai_Fangxiang): boolean
+---@field CheckFanpai fun(self: CreatCard, fangxiang: Fanpai_Fangxiang): boolean
 CreatCard = {}
 
 ---@class CustomAssetHolder.AssetData: Engine.DataAsset
 ---@field useAssetName boolean saved
 ---@field assetList List<CustomAssetHolder.HolderData> saved
----@field GetAssetByKey fun(self: CustomAssetHolder.AssetData, arg1: string): CustomAssetHolder.HolderData?
+---@field GetAssetByKey fun(self: CustomAssetHolder.AssetData, key: string): CustomAssetHolder.HolderData?
 
 ---@class CustomAssetHolder.HolderData: Standard.Object
 ---@field key string saved
@@ -841,44 +841,44 @@ CreatCard = {}
 ---@field customEventCallback function? class-wide
 ---@field emojiEventCallback function? class-wide
 ---@field logCallback function? class-wide
----@field CustomEventCallback fun(arg1?: string, arg2?: string)
----@field EmojiEventInvoke fun(arg1: string, arg2?: any): any
+---@field CustomEventCallback fun(eventName?: string, eventData?: string)
+---@field EmojiEventInvoke fun(eventName: string, eventData?: any): any
 ---@field RegisterLogCallback fun()
 ---@field UnRegisterLogCallback fun()
----@field HandleLog fun(arg1: string, arg2: string, arg3: Engine.LogType)
----@field FileLog fun(arg1: string)
+---@field HandleLog fun(message: string, stackTrace: string, type: Engine.LogType)
+---@field FileLog fun(message: string)
 ---@field ReloadCurScene fun()
 ---@field UnloadUnusedAssets fun()
 ---@field ScreenShot fun(arg1: string)
----@field CaptureCamera fun(arg1: string, arg2?: Engine.Camera, arg3: number, arg4: number, arg5: number, arg6: number): boolean
----@field ScreenShotScale fun(arg1: string, arg2: integer): boolean
----@field ScaleTexture fun(arg1: Engine.Texture2D, arg2: integer, arg3: integer): Engine.Texture2D?
----@field MirrorCamera fun(arg1: Engine.Camera, arg2: Engine.Vector3)
----@field GetTexture2dSize fun(arg1: Engine.Texture): Engine.Vector2
----@field GetTextureFormat fun(arg1: Engine.TextureFormat): Engine.TextureFormat
----@field GetRenderTextureFormat fun(arg1: Engine.RenderTextureFormat): Engine.RenderTextureFormat
----@field CreateSpriteFromTexture fun(arg1: Engine.Texture2D, arg2: integer, arg3: integer): Engine.Sprite?
----@field AttachTexture2Image fun(arg1: Engine.UI.Image, arg2: Engine.Texture2D)
----@field SetPos fun(arg1: Engine.SceneObject, arg2: number, arg3: number, arg4: number)
----@field SetLocalPos fun(arg1: Engine.SceneObject, arg2: number, arg3: number, arg4: number)
----@field SetScale fun(arg1: Engine.SceneObject, arg2: number, arg3: number, arg4: number)
----@field SetAlpha fun(arg1: Engine.UI.Image, arg2: number)
----@field Instantiate fun(arg1: Engine.SceneObject, arg2?: Engine.Transform): Engine.SceneObject?
----@field Instantiate fun(arg1: Engine.SceneObject, arg2: Engine.SceneObject): Engine.SceneObject?
----@field WaitOneFrameThenCall fun(arg1?: Engine.ScriptComponent, arg2?: (fun()))
----@field SetAlphaYoyo fun(arg1: Engine.UI.Image, arg2: number, arg3: number): Tweening.Sequence
+---@field CaptureCamera fun(path: string, camera?: Engine.Camera, x: number, y: number, width: number, height: number): boolean
+---@field ScreenShotScale fun(path: string, quality: integer): boolean
+---@field ScaleTexture fun(source: Engine.Texture2D, width: integer, height: integer): Engine.Texture2D?
+---@field MirrorCamera fun(camera: Engine.Camera, scale: Engine.Vector3)
+---@field GetTexture2dSize fun(texture: Engine.Texture): Engine.Vector2
+---@field GetTextureFormat fun(format: Engine.TextureFormat): Engine.TextureFormat
+---@field GetRenderTextureFormat fun(format: Engine.RenderTextureFormat): Engine.RenderTextureFormat
+---@field CreateSpriteFromTexture fun(texture: Engine.Texture2D, width: integer, height: integer): Engine.Sprite?
+---@field AttachTexture2Image fun(image: Engine.UI.Image, texture: Engine.Texture2D)
+---@field SetPos fun(object: Engine.SceneObject, x: number, y: number, z: number)
+---@field SetLocalPos fun(object: Engine.SceneObject, x: number, y: number, z: number)
+---@field SetScale fun(object: Engine.SceneObject, x: number, y: number, z: number)
+---@field SetAlpha fun(image: Engine.UI.Image, alpha: number)
+---@field Instantiate fun(original: Engine.SceneObject, parent?: Engine.Transform): Engine.SceneObject?
+---@field Instantiate fun(original: Engine.SceneObject, parent: Engine.SceneObject): Engine.SceneObject?
+---@field WaitOneFrameThenCall fun(component?: Engine.ScriptComponent, callback?: (fun()))
+---@field SetAlphaYoyo fun(image: Engine.UI.Image, alpha: number, seconds: number): Tweening.Sequence
 ---@field FadeAlpha fun(arg1: Engine.UI.Graphic, arg2: number, arg3: number): Tweening.Tween
 ---@field ToGeterSeterFloat fun(arg1?: (fun(): number), arg2?: (fun(arg1: number)), arg3: number, arg4: number): Tweening.Tween
----@field ConvertVector2 fun(arg1: number, arg2: number): Engine.Vector2
----@field ConvertVector3 fun(arg1: number, arg2: number, arg3: number): Engine.Vector3
----@field ConvertRectOffset fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): Engine.RectOffset?
+---@field ConvertVector2 fun(x: number, y: number): Engine.Vector2
+---@field ConvertVector3 fun(x: number, y: number, z: number): Engine.Vector3
+---@field ConvertRectOffset fun(left: integer, right: integer, top: integer, bottom: integer): Engine.RectOffset?
 ---@field GenerateEmptyStringStringDic fun(): Map<string, string>
----@field ConverToTargetRectChildPos fun(arg1?: Engine.Camera, arg2: Engine.RectTransform, arg3: Engine.RectTransform): Engine.Vector2
----@field VersionCompare fun(arg1: string, arg2: string): boolean
----@field GetAuthorization fun(arg1?: string, arg2?: string, arg3?: string, arg4?: string, arg5?: string, arg6?: string, arg7: string, arg8: string): string
+---@field ConverToTargetRectChildPos fun(camera?: Engine.Camera, source: Engine.RectTransform, target: Engine.RectTransform): Engine.Vector2
+---@field VersionCompare fun(source: string, target: string): boolean
+---@field GetAuthorization fun(method?: string, contentMD5?: string, contentType?: string, utcGMT?: string, canonicalizedOSSHeaders?: string, canonicalizedResource?: string, accessKeySecret: string, accessKeyId: string): string
 ---@field ToHMACSHA1_Base64 fun(arg1: string, arg2: string): string
----@field GetFileMD5 fun(arg1: string): string
----@field GetBytesMD5 fun(arg1: Standard.Bytes|string): string
+---@field GetFileMD5 fun(path: string): string
+---@field GetBytesMD5 fun(bytes: Standard.Bytes|string): string
 ---@field GetUtcGMT fun(): string
 LuaBridge.CustomerUtil = {}
 
@@ -893,7 +893,7 @@ Delay = {}
 ---@field txt_downNum Engine.UI.Text?
 ---@field txt_info Engine.UI.Text?
 ---@field Init fun(self: DownloadPanel)
----@field SetProgress fun(self: DownloadPanel, arg1: integer, arg2: integer)
+---@field SetProgress fun(self: DownloadPanel, cur: integer, all: integer)
 
 --- Appears with require "DynamicTemplate".
 ---@class DynamicTemplate: Engine.ScriptComponent
@@ -935,11 +935,11 @@ EmojiText = {}
 ---@field EmojiMaterial Engine.Material? class-wide read-only
 ---@field isEmojiCharacter fun(arg1: integer): boolean
 ---@field getEmojiList fun(arg1: string, arg2?: any): List<EmojiElement>, string
----@field toUnicode fun(arg1: string): string
----@field CopyTextValueToEmojiText fun(arg1: Engine.UI.Text, arg2: EmojiText)
+---@field toUnicode fun(text: string): string
+---@field CopyTextValueToEmojiText fun(source: Engine.UI.Text, target: EmojiText)
 ---@field ReplaceComponentText fun(arg1?: Engine.UI.Text, arg2?: any): EmojiText?
----@field containsEmoji fun(arg1?: string): boolean
----@field getLength fun(arg1?: string): integer
+---@field containsEmoji fun(text?: string): boolean
+---@field getLength fun(text?: string): integer
 LuaBridge.EmojiUtil = {}
 
 ---@class Engine.AdEvent: Standard.Object
@@ -955,8 +955,8 @@ Engine.AdEvent = {}
 ---@class Engine.AnimationClip: Engine.Asset
 ---@field wrapMode Engine.ClipWrap saved
 ---@field length number read-only
----@field SetCurve fun(self: Engine.AnimationClip, arg1: string, arg2: table|string, arg3: string, arg4: Engine.AnimationCurve)
----@field Sample fun(self: Engine.AnimationClip, arg1: Engine.SceneObject, arg2: number, arg3?: number)
+---@field SetCurve fun(self: Engine.AnimationClip, path: string, component: table|string, field: string, curve: Engine.AnimationCurve)
+---@field Sample fun(self: Engine.AnimationClip, root: Engine.SceneObject, time: number, weight?: number)
 ---@field New fun(): Engine.AnimationClip?
 ---@overload fun(): Engine.AnimationClip?
 Engine.AnimationClip = {}
@@ -966,12 +966,12 @@ Engine.AnimationClip = {}
 ---@field keys List<Engine.CurveKey> saved
 ---@field length integer read-only
 ---@field duration number read-only
----@field Linear fun(arg1: number, arg2: number, arg3: number, arg4: number): Engine.AnimationCurve?
----@field EaseInOut fun(arg1: number, arg2: number, arg3: number, arg4: number): Engine.AnimationCurve?
----@field AddKey fun(self: Engine.AnimationCurve, arg1: Engine.CurveKey): integer
----@field AddKey fun(self: Engine.AnimationCurve, arg1: number, arg2: number): integer
----@field RemoveKey fun(self: Engine.AnimationCurve, arg1: integer)
----@field Evaluate fun(self: Engine.AnimationCurve, arg1: number): number
+---@field Linear fun(startTime: number, startValue: number, endTime: number, endValue: number): Engine.AnimationCurve?
+---@field EaseInOut fun(startTime: number, startValue: number, endTime: number, endValue: number): Engine.AnimationCurve?
+---@field AddKey fun(self: Engine.AnimationCurve, key: Engine.CurveKey): integer
+---@field AddKey fun(self: Engine.AnimationCurve, time: number, value: number): integer
+---@field RemoveKey fun(self: Engine.AnimationCurve, index: integer)
+---@field Evaluate fun(self: Engine.AnimationCurve, time: number): number
 ---@field New fun(): Engine.AnimationCurve?
 ---@overload fun(): Engine.AnimationCurve?
 ---@field New fun(arg1: List<Engine.CurveKey>|(Engine.CurveKey)[]): Engine.AnimationCurve?
@@ -985,27 +985,27 @@ Engine.AnimationCurve = {}
 ---@field stateName string read-only
 ---@field stateProgress number read-only
 ---@field isFading boolean read-only
----@field NameHash fun(arg1: string): integer
+---@field NameHash fun(name: string): integer
 ---@field Play fun(self: Engine.Animator, arg1: integer, arg2?: number)
 ---@field Play fun(self: Engine.Animator, arg1: string, arg2?: number)
 ---@field CrossFade fun(self: Engine.Animator, arg1: integer, arg2: number)
 ---@field CrossFade fun(self: Engine.Animator, arg1: string, arg2: number)
----@field GetFloat fun(self: Engine.Animator, arg1: integer): number
----@field GetFloat fun(self: Engine.Animator, arg1: string): number
----@field SetFloat fun(self: Engine.Animator, arg1: integer, arg2: number)
----@field SetFloat fun(self: Engine.Animator, arg1: string, arg2: number)
----@field GetInteger fun(self: Engine.Animator, arg1: integer): integer
----@field GetInteger fun(self: Engine.Animator, arg1: string): integer
----@field SetInteger fun(self: Engine.Animator, arg1: integer, arg2: integer)
----@field SetInteger fun(self: Engine.Animator, arg1: string, arg2: integer)
----@field GetBool fun(self: Engine.Animator, arg1: integer): boolean
----@field GetBool fun(self: Engine.Animator, arg1: string): boolean
----@field SetBool fun(self: Engine.Animator, arg1: integer, arg2: boolean)
----@field SetBool fun(self: Engine.Animator, arg1: string, arg2: boolean)
----@field SetTrigger fun(self: Engine.Animator, arg1: integer)
----@field SetTrigger fun(self: Engine.Animator, arg1: string)
----@field ResetTrigger fun(self: Engine.Animator, arg1: integer)
----@field ResetTrigger fun(self: Engine.Animator, arg1: string)
+---@field GetFloat fun(self: Engine.Animator, key: integer): number
+---@field GetFloat fun(self: Engine.Animator, key: string): number
+---@field SetFloat fun(self: Engine.Animator, key: integer, value: number)
+---@field SetFloat fun(self: Engine.Animator, key: string, value: number)
+---@field GetInteger fun(self: Engine.Animator, key: integer): integer
+---@field GetInteger fun(self: Engine.Animator, key: string): integer
+---@field SetInteger fun(self: Engine.Animator, key: integer, value: integer)
+---@field SetInteger fun(self: Engine.Animator, key: string, value: integer)
+---@field GetBool fun(self: Engine.Animator, key: integer): boolean
+---@field GetBool fun(self: Engine.Animator, key: string): boolean
+---@field SetBool fun(self: Engine.Animator, key: integer, value: boolean)
+---@field SetBool fun(self: Engine.Animator, key: string, value: boolean)
+---@field SetTrigger fun(self: Engine.Animator, trigger: integer)
+---@field SetTrigger fun(self: Engine.Animator, trigger: string)
+---@field ResetTrigger fun(self: Engine.Animator, trigger: integer)
+---@field ResetTrigger fun(self: Engine.Animator, trigger: string)
 Engine.Animator = {}
 
 ---@class Engine.AnimatorCondition: Standard.Object
@@ -1063,16 +1063,16 @@ Engine.Application = {}
 Engine.Asset = {}
 
 ---@class Engine.AssetBundle: Engine.Object
----@field LoadFromFile fun(arg1: string, arg2?: integer): Engine.AssetBundle?
----@field LoadFromMemory fun(arg1: Standard.Bytes|string, arg2?: integer): Engine.AssetBundle?
----@field LoadFromFileAsync fun(arg1: string, arg2?: integer): Engine.AssetBundleLoad?
----@field LoadFromMemoryAsync fun(arg1: Standard.Bytes|string, arg2?: integer): Engine.AssetBundleLoad?
+---@field LoadFromFile fun(path: string, crc?: integer): Engine.AssetBundle?
+---@field LoadFromMemory fun(bytes: Standard.Bytes|string, crc?: integer): Engine.AssetBundle?
+---@field LoadFromFileAsync fun(path: string, crc?: integer): Engine.AssetBundleLoad?
+---@field LoadFromMemoryAsync fun(bytes: Standard.Bytes|string, crc?: integer): Engine.AssetBundleLoad?
 ---@field LoadAsset fun(self: Engine.AssetBundle, arg1: string, arg2?: table|string): Engine.Object?
----@field LoadAllAssets fun(self: Engine.AssetBundle, arg1?: table|string): List<Engine.Object>
----@field LoadAssetAsync fun(self: Engine.AssetBundle, arg1: string, arg2?: table|string): Engine.AssetLoad?
----@field Contains fun(self: Engine.AssetBundle, arg1: string): boolean
+---@field LoadAllAssets fun(self: Engine.AssetBundle, type?: table|string): List<Engine.Object>
+---@field LoadAssetAsync fun(self: Engine.AssetBundle, name: string, type?: table|string): Engine.AssetLoad?
+---@field Contains fun(self: Engine.AssetBundle, name: string): boolean
 ---@field AssetPaths fun(self: Engine.AssetBundle): List<string>
----@field Unload fun(self: Engine.AssetBundle, arg1: boolean)
+---@field Unload fun(self: Engine.AssetBundle, withLoadedAssets: boolean)
 Engine.AssetBundle = {}
 
 ---@class Engine.AssetBundleLoad: Engine.AsyncOperation
@@ -1087,7 +1087,7 @@ Engine.AssetLoad = {}
 ---@class Engine.AsyncOperation: Engine.Resumable
 ---@field isDone boolean read-only
 ---@field progress number read-only
----@field WhenDone fun(self: Engine.AsyncOperation, arg1?: (fun(arg1: Engine.AsyncOperation)))
+---@field WhenDone fun(self: Engine.AsyncOperation, callback?: (fun(arg1: Engine.AsyncOperation)))
 Engine.AsyncOperation = {}
 
 ---@enum Engine.BatteryStatus
@@ -1112,7 +1112,7 @@ Engine.BoxCollider = {}
 
 ---@class Engine.BundleManifest: Engine.Asset
 ---@field AllBundles fun(self: Engine.BundleManifest): List<string>
----@field AllDependencies fun(self: Engine.BundleManifest, arg1: string): List<string>
+---@field AllDependencies fun(self: Engine.BundleManifest, bundle: string): List<string>
 Engine.BundleManifest = {}
 -- in templates only: dependencies Map<string, List<string>>
 
@@ -1136,12 +1136,12 @@ Engine.BundleManifest = {}
 ---@field aspect number read-only
 ---@field projection List<number>
 ---@field ResetProjection fun(self: Engine.Camera)
----@field ScaleProjection fun(self: Engine.Camera, arg1: Engine.Vector3)
----@field WorldToScreen fun(self: Engine.Camera, arg1: Engine.Vector3): Engine.Vector3
----@field ScreenToWorld fun(self: Engine.Camera, arg1: Engine.Vector3): Engine.Vector3
----@field WorldToViewport fun(self: Engine.Camera, arg1: Engine.Vector3): Engine.Vector3
----@field ViewportToWorld fun(self: Engine.Camera, arg1: Engine.Vector3): Engine.Vector3
----@field RayThrough fun(self: Engine.Camera, arg1: Engine.Vector2): Engine.Vector3, Engine.Vector3
+---@field ScaleProjection fun(self: Engine.Camera, scale: Engine.Vector3)
+---@field WorldToScreen fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ScreenToWorld fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field WorldToViewport fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ViewportToWorld fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field RayThrough fun(self: Engine.Camera, screenPoint: Engine.Vector2): Engine.Vector3, Engine.Vector3
 ---@field Render fun(self: Engine.Camera)
 Engine.Camera = {}
 
@@ -1193,18 +1193,18 @@ Engine.ClipPlayMode = {
 ---@field clip Engine.AnimationClip? saved
 ---@field playOnEnable boolean saved
 ---@field isPlaying boolean read-only
----@field AddClip fun(self: Engine.ClipPlayer, arg1: Engine.AnimationClip, arg2: string)
----@field RemoveClip fun(self: Engine.ClipPlayer, arg1: string)
----@field State fun(self: Engine.ClipPlayer, arg1: string): Engine.ClipState
----@field FindState fun(self: Engine.ClipPlayer, arg1: string): Engine.ClipState?
+---@field AddClip fun(self: Engine.ClipPlayer, added: Engine.AnimationClip, name: string)
+---@field RemoveClip fun(self: Engine.ClipPlayer, name: string)
+---@field State fun(self: Engine.ClipPlayer, name: string): Engine.ClipState
+---@field FindState fun(self: Engine.ClipPlayer, name: string): Engine.ClipState?
 ---@field Play fun(self: Engine.ClipPlayer)
----@field Play fun(self: Engine.ClipPlayer, arg1: string, arg2?: Engine.ClipPlayMode)
----@field CrossFade fun(self: Engine.ClipPlayer, arg1: string, arg2?: number, arg3?: Engine.ClipPlayMode)
----@field Enqueue fun(self: Engine.ClipPlayer, arg1: string, arg2?: Engine.ClipQueueMode, arg3?: Engine.ClipPlayMode)
----@field Blend fun(self: Engine.ClipPlayer, arg1: string, arg2?: number, arg3?: number)
+---@field Play fun(self: Engine.ClipPlayer, name: string, mode?: Engine.ClipPlayMode)
+---@field CrossFade fun(self: Engine.ClipPlayer, name: string, seconds?: number, mode?: Engine.ClipPlayMode)
+---@field Enqueue fun(self: Engine.ClipPlayer, name: string, when?: Engine.ClipQueueMode, mode?: Engine.ClipPlayMode)
+---@field Blend fun(self: Engine.ClipPlayer, name: string, weight?: number, seconds?: number)
 ---@field Stop fun(self: Engine.ClipPlayer)
 ---@field Stop fun(self: Engine.ClipPlayer, arg1: string)
----@field IsPlaying fun(self: Engine.ClipPlayer, arg1: string): boolean
+---@field IsPlaying fun(self: Engine.ClipPlayer, name: string): boolean
 ---@field Sample fun(self: Engine.ClipPlayer)
 Engine.ClipPlayer = {}
 
@@ -1262,14 +1262,14 @@ Engine.Collider = {}
 ---@field white Engine.Color class-wide read-only
 ---@field black Engine.Color class-wide read-only
 ---@field clear Engine.Color class-wide read-only
----@field Lerp fun(arg1: Engine.Color, arg2: Engine.Color, arg3: number): Engine.Color
+---@field Lerp fun(from: Engine.Color, to: Engine.Color, t: number): Engine.Color
 ---@field New fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Color
 ---@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Color
 Engine.Color = {}
 
 ---@class Engine.ColorGradient: Standard.Object
 ---@field keys List<Engine.GradientKey> saved
----@field Evaluate fun(self: Engine.ColorGradient, arg1: number): Engine.Color
+---@field Evaluate fun(self: Engine.ColorGradient, time: number): Engine.Color
 ---@field New fun(): Engine.ColorGradient?
 ---@overload fun(): Engine.ColorGradient?
 Engine.ColorGradient = {}
@@ -1277,14 +1277,14 @@ Engine.ColorGradient = {}
 ---@class Engine.ColorUtility
 ---@field ParseHtml fun(arg1: string): Engine.Color?
 ---@field ToHtmlRgba fun(arg1: Engine.Color): string
----@field ToHtmlRgb fun(arg1: Engine.Color): string
+---@field ToHtmlRgb fun(color: Engine.Color): string
 Engine.ColorUtility = {}
 
 ---@class Engine.Component: Engine.Object
 ---@field sceneObject Engine.SceneObject read-only
 ---@field transform Engine.Transform read-only
----@field GetComponent fun(self: Engine.Component, arg1: table|string): Engine.Component?
----@field GetComponents fun(self: Engine.Component, arg1: table|string): List<Engine.Component>
+---@field GetComponent fun(self: Engine.Component, kind: table|string): Engine.Component?
+---@field GetComponents fun(self: Engine.Component, kind: table|string): List<Engine.Component>
 ---@field GetComponentInChildren fun(self: Engine.Component, arg1: table|string, arg2?: boolean): Engine.Component?
 ---@field GetComponentsInChildren fun(self: Engine.Component, arg1: table|string, arg2?: boolean): List<Engine.Component>
 ---@field GetComponentInParent fun(self: Engine.Component, arg1: table|string, arg2?: boolean): Engine.Component?
@@ -1338,12 +1338,12 @@ Engine.EventSystems.EventData = {}
 ---@field dragThreshold number class-wide
 ---@field enabled boolean class-wide
 ---@field IsPointerOverObject fun(): boolean
----@field ObjectsAt fun(arg1: Engine.Vector2): List<Engine.SceneObject>
+---@field ObjectsAt fun(position: Engine.Vector2): List<Engine.SceneObject>
 Engine.EventSystems.EventSystem = {}
 
 ---@class Engine.EventSystems.EventTrigger: Engine.ScriptComponent
 ---@field triggers List<Engine.EventSystems.EventTrigger.Trigger> saved
----@field On fun(self: Engine.EventSystems.EventTrigger, arg1: Engine.EventSystems.EventTrigger.Kind): Engine.EventSystems.EventTrigger.TriggerEvent
+---@field On fun(self: Engine.EventSystems.EventTrigger, kind: Engine.EventSystems.EventTrigger.Kind): Engine.EventSystems.EventTrigger.TriggerEvent
 Engine.EventSystems.EventTrigger = {}
 
 ---@enum Engine.EventSystems.EventTrigger.Kind
@@ -1407,7 +1407,7 @@ Engine.EventSystems.MoveDirection = {
 ---@field hitPoint Engine.Vector3 read-only
 ---@field pressHitObject Engine.SceneObject? read-only
 ---@field pressCamera Engine.Camera? read-only
----@field PointIn fun(self: Engine.EventSystems.PointerEventData, arg1: Engine.RectTransform): Engine.Vector2?
+---@field PointIn fun(self: Engine.EventSystems.PointerEventData, rectangle: Engine.RectTransform): Engine.Vector2?
 ---@field New fun(): Engine.EventSystems.PointerEventData?
 ---@overload fun(): Engine.EventSystems.PointerEventData?
 Engine.EventSystems.PointerEventData = {}
@@ -1422,8 +1422,8 @@ Engine.EventSystems.UIBehaviour = {}
 Engine.Events.Event = {}
 
 ---@class Engine.Events.EventBase: Standard.Object
----@field AddListener fun(self: Engine.Events.EventBase, arg1: function)
----@field RemoveListener fun(self: Engine.Events.EventBase, arg1?: function)
+---@field AddListener fun(self: Engine.Events.EventBase, listener: function)
+---@field RemoveListener fun(self: Engine.Events.EventBase, listener?: function)
 ---@field RemoveAllListeners fun(self: Engine.Events.EventBase)
 ---@field Invoke fun(self: Engine.Events.EventBase, ...)
 Engine.Events.EventBase = {}
@@ -1478,12 +1478,12 @@ Engine.FilterMode = {
 
 ---@class Engine.FlatCollider: Engine.Behaviour
 ---@field offset Engine.Vector2 saved
----@field Contains fun(self: Engine.FlatCollider, arg1: Engine.Vector2): boolean
+---@field Contains fun(self: Engine.FlatCollider, point: Engine.Vector2): boolean
 Engine.FlatCollider = {}
 
 ---@class Engine.Font: Engine.Asset
 ---@field default Engine.Font class-wide read-only
----@field HasCharacters fun(self: Engine.Font, arg1: string): boolean
+---@field HasCharacters fun(self: Engine.Font, text: string): boolean
 Engine.Font = {}
 
 ---@enum Engine.FontStyle
@@ -1519,7 +1519,7 @@ Engine.GradientKey = {}
 
 ---@class Engine.Handheld
 ---@field Vibrate fun(arg1?: number): boolean
----@field PlayMovie fun(arg1: string, arg2?: Engine.Color, arg3?: Engine.MovieMode, arg4?: (fun()))
+---@field PlayMovie fun(url: string, background?: Engine.Color, mode?: Engine.MovieMode, onClosed?: (fun()))
 Engine.Handheld = {}
 
 ---@enum Engine.HorizontalWrapMode
@@ -1534,28 +1534,28 @@ Engine.HorizontalWrapMode = {
 ---@field touchCount integer class-wide read-only
 ---@field typedText string class-wide read-only
 ---@field composition string class-wide read-only
----@field IsMouseHeld fun(arg1?: Engine.MouseButton): boolean
----@field WasMousePressed fun(arg1?: Engine.MouseButton): boolean
----@field WasMouseReleased fun(arg1?: Engine.MouseButton): boolean
----@field GetTouch fun(arg1: integer): Engine.Touch?
----@field IsKeyHeld fun(arg1: Engine.KeyCode): boolean
----@field WasKeyPressed fun(arg1: Engine.KeyCode): boolean
----@field WasKeyReleased fun(arg1: Engine.KeyCode): boolean
+---@field IsMouseHeld fun(button?: Engine.MouseButton): boolean
+---@field WasMousePressed fun(button?: Engine.MouseButton): boolean
+---@field WasMouseReleased fun(button?: Engine.MouseButton): boolean
+---@field GetTouch fun(index: integer): Engine.Touch?
+---@field IsKeyHeld fun(key: Engine.KeyCode): boolean
+---@field WasKeyPressed fun(key: Engine.KeyCode): boolean
+---@field WasKeyReleased fun(key: Engine.KeyCode): boolean
 Engine.Input = {}
 
 ---@class Engine.InputFeed
 ---@field isDrained boolean class-wide read-only
----@field MoveMouse fun(arg1: Engine.Vector2)
----@field PressMouse fun(arg1?: Engine.MouseButton)
----@field ReleaseMouse fun(arg1?: Engine.MouseButton)
----@field TurnWheel fun(arg1: Engine.Vector2)
+---@field MoveMouse fun(position: Engine.Vector2)
+---@field PressMouse fun(button?: Engine.MouseButton)
+---@field ReleaseMouse fun(button?: Engine.MouseButton)
+---@field TurnWheel fun(notches: Engine.Vector2)
 ---@field LeaveWindow fun()
----@field PlaceFinger fun(arg1: integer, arg2: Engine.Vector2)
----@field LiftFinger fun(arg1: integer)
----@field PressKey fun(arg1: Engine.KeyCode)
----@field ReleaseKey fun(arg1: Engine.KeyCode)
----@field TypeText fun(arg1: string)
----@field Compose fun(arg1: string)
+---@field PlaceFinger fun(finger: integer, position: Engine.Vector2)
+---@field LiftFinger fun(finger: integer)
+---@field PressKey fun(key: Engine.KeyCode)
+---@field ReleaseKey fun(key: Engine.KeyCode)
+---@field TypeText fun(text: string)
+---@field Compose fun(text: string)
 ---@field Cancel fun()
 Engine.InputFeed = {}
 
@@ -1647,9 +1647,9 @@ Engine.KeyCode = {
 }
 
 ---@class Engine.Layers
----@field NameOf fun(arg1: integer): string
----@field Find fun(arg1: string): integer
----@field MaskOf fun(arg1: List<string>|(string)[]): integer
+---@field NameOf fun(layer: integer): string
+---@field Find fun(name: string): integer
+---@field MaskOf fun(names: List<string>|(string)[]): integer
 Engine.Layers = {}
 
 ---@enum Engine.LogType
@@ -1667,15 +1667,15 @@ Engine.LogType = {
 ---@field shaderName string saved
 ---@field color Engine.Color
 ---@field mainTexture Engine.Texture?
----@field HasProperty fun(self: Engine.Material, arg1: string): boolean
----@field GetFloat fun(self: Engine.Material, arg1: string): number
----@field SetFloat fun(self: Engine.Material, arg1: string, arg2: number)
----@field GetColor fun(self: Engine.Material, arg1: string): Engine.Color
----@field SetColor fun(self: Engine.Material, arg1: string, arg2: Engine.Color)
----@field GetVector fun(self: Engine.Material, arg1: string): Engine.Vector4
----@field SetVector fun(self: Engine.Material, arg1: string, arg2: Engine.Vector4)
----@field GetTexture fun(self: Engine.Material, arg1: string): Engine.Texture?
----@field SetTexture fun(self: Engine.Material, arg1: string, arg2?: Engine.Texture)
+---@field HasProperty fun(self: Engine.Material, name: string): boolean
+---@field GetFloat fun(self: Engine.Material, name: string): number
+---@field SetFloat fun(self: Engine.Material, name: string, value: number)
+---@field GetColor fun(self: Engine.Material, name: string): Engine.Color
+---@field SetColor fun(self: Engine.Material, name: string, color: Engine.Color)
+---@field GetVector fun(self: Engine.Material, name: string): Engine.Vector4
+---@field SetVector fun(self: Engine.Material, name: string, value: Engine.Vector4)
+---@field GetTexture fun(self: Engine.Material, name: string): Engine.Texture?
+---@field SetTexture fun(self: Engine.Material, name: string, texture?: Engine.Texture)
 ---@field New fun(arg1: Engine.Shader): Engine.Material?
 ---@overload fun(arg1: Engine.Shader): Engine.Material?
 ---@field New fun(arg1: Engine.Material): Engine.Material?
@@ -1707,7 +1707,7 @@ Engine.MeshRenderer = {}
 ---@field devices List<string> class-wide read-only
 ---@field isRecording boolean class-wide read-only
 ---@field position integer class-wide read-only
----@field Start fun(arg1?: string, arg2: boolean, arg3: integer, arg4: integer): Engine.SoundClip?
+---@field Start fun(device?: string, loop: boolean, seconds: integer, rate: integer): Engine.SoundClip?
 ---@field Stop fun()
 Engine.Microphone = {}
 
@@ -1769,8 +1769,8 @@ Engine.Networking.TextureDownloadHandler = {}
 
 --- Appears with require "Engine.Networking.TextureRequest".
 ---@class Engine.Networking.TextureRequest
----@field Get fun(arg1: string): Engine.Networking.WebRequest?
----@field TextureOf fun(arg1: Engine.Networking.WebRequest): Engine.Texture2D?
+---@field Get fun(url: string): Engine.Networking.WebRequest?
+---@field TextureOf fun(request: Engine.Networking.WebRequest): Engine.Texture2D?
 Engine.Networking.TextureRequest = {}
 
 --- Appears with require "Engine.Networking.UploadHandler".
@@ -1798,15 +1798,15 @@ Engine.Networking.UploadHandler = {}
 ---@field downloadedBytes integer read-only
 ---@field downloadProgress number read-only
 ---@field uploadProgress number read-only
----@field Get fun(arg1: string): Engine.Networking.WebRequest?
----@field Post fun(arg1: string, arg2: string): Engine.Networking.WebRequest?
----@field Post fun(arg1: string, arg2: Engine.WebForm): Engine.Networking.WebRequest?
----@field Put fun(arg1: string, arg2: Standard.Bytes|string): Engine.Networking.WebRequest?
----@field SetHeader fun(self: Engine.Networking.WebRequest, arg1: string, arg2: string)
+---@field Get fun(url: string): Engine.Networking.WebRequest?
+---@field Post fun(url: string, text: string): Engine.Networking.WebRequest?
+---@field Post fun(url: string, form: Engine.WebForm): Engine.Networking.WebRequest?
+---@field Put fun(url: string, bytes: Standard.Bytes|string): Engine.Networking.WebRequest?
+---@field SetHeader fun(self: Engine.Networking.WebRequest, name: string, value: string)
 ---@field Send fun(self: Engine.Networking.WebRequest): Engine.Networking.WebRequestOperation?
 ---@field Abort fun(self: Engine.Networking.WebRequest)
 ---@field Release fun(self: Engine.Networking.WebRequest)
----@field GetResponseHeader fun(self: Engine.Networking.WebRequest, arg1: string): string?
+---@field GetResponseHeader fun(self: Engine.Networking.WebRequest, name: string): string?
 ---@field New fun(arg1: string): Engine.Networking.WebRequest?
 ---@overload fun(arg1: string): Engine.Networking.WebRequest?
 ---@field New fun(arg1: string, arg2: string): Engine.Networking.WebRequest?
@@ -1822,7 +1822,7 @@ Engine.Networking.WebRequestOperation = {}
 ---@field name string
 ---@field Destroy fun(self: Engine.Object)
 ---@field DestroyNow fun(self: Engine.Object)
----@field IsAlive fun(arg1?: Standard.Object): boolean
+---@field IsAlive fun(object?: Standard.Object): boolean
 Engine.Object = {}
 
 ---@class Engine.ParticleSystem: Engine.ScriptComponent
@@ -1848,7 +1848,7 @@ Engine.Object = {}
 ---@field Pause fun(self: Engine.ParticleSystem)
 ---@field Stop fun(self: Engine.ParticleSystem)
 ---@field Clear fun(self: Engine.ParticleSystem)
----@field Emit fun(self: Engine.ParticleSystem, arg1: integer)
+---@field Emit fun(self: Engine.ParticleSystem, count: integer)
 Engine.ParticleSystem = {}
 
 ---@class Engine.ParticleSystemRenderer: Engine.Renderer
@@ -1857,8 +1857,8 @@ Engine.ParticleSystemRenderer = {}
 
 --- Appears with require "Engine.Physics".
 ---@class Engine.Physics
----@field CastRay fun(arg1: Engine.Vector3, arg2: Engine.Vector3, arg3?: number, arg4?: integer): Engine.RayHit?
----@field CastRayThroughAll fun(arg1: Engine.Vector3, arg2: Engine.Vector3, arg3?: number, arg4?: integer): List<Engine.RayHit>
+---@field CastRay fun(origin: Engine.Vector3, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): Engine.RayHit?
+---@field CastRayThroughAll fun(origin: Engine.Vector3, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): List<Engine.RayHit>
 Engine.Physics = {}
 
 ---@class Engine.PolledRequest: Engine.AsyncOperation
@@ -1885,14 +1885,14 @@ Engine.PolledRequest = {}
 Engine.PolygonCollider = {}
 
 ---@class Engine.Preferences
----@field GetInt fun(arg1: string, arg2?: integer): integer
----@field GetFloat fun(arg1: string, arg2?: number): number
+---@field GetInt fun(key: string, fallback?: integer): integer
+---@field GetFloat fun(key: string, fallback?: number): number
 ---@field GetString fun(arg1: string, arg2?: string): string
----@field SetInt fun(arg1: string, arg2: integer)
----@field SetFloat fun(arg1: string, arg2: number)
----@field SetString fun(arg1: string, arg2: string)
----@field Has fun(arg1: string): boolean
----@field Delete fun(arg1: string)
+---@field SetInt fun(key: string, value: integer)
+---@field SetFloat fun(key: string, value: number)
+---@field SetString fun(key: string, value: string)
+---@field Has fun(key: string): boolean
+---@field Delete fun(key: string)
 ---@field DeleteAll fun()
 ---@field Save fun()
 Engine.Preferences = {}
@@ -1911,10 +1911,10 @@ Engine.QualitySettings = {}
 ---@field identity Engine.Quaternion class-wide read-only
 ---@field eulerAngles Engine.Vector3 read-only
 ---@field FromEulerAngles fun(arg1: Engine.Vector3): Engine.Quaternion
----@field FromEulerAngles fun(arg1: number, arg2: number, arg3: number): Engine.Quaternion
+---@field FromEulerAngles fun(x: number, y: number, z: number): Engine.Quaternion
 ---@field FromAngleAxis fun(arg1: number, arg2: Engine.Vector3): Engine.Quaternion
----@field Inverse fun(arg1: Engine.Quaternion): Engine.Quaternion
----@field Slerp fun(arg1: Engine.Quaternion, arg2: Engine.Quaternion, arg3: number): Engine.Quaternion
+---@field Inverse fun(rotation: Engine.Quaternion): Engine.Quaternion
+---@field Slerp fun(from: Engine.Quaternion, to: Engine.Quaternion, t: number): Engine.Quaternion
 ---@field New fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Quaternion
 ---@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Quaternion
 Engine.Quaternion = {}
@@ -1987,8 +1987,8 @@ Engine.RenderSettings = {}
 ---@field depthBits integer read-only saved
 ---@field format Engine.RenderTextureFormat read-only saved
 ---@field active Engine.RenderTexture? class-wide
----@field Clear fun(self: Engine.RenderTexture, arg1: Engine.Color)
----@field DrawTexture fun(self: Engine.RenderTexture, arg1: Engine.Texture, arg2?: Engine.Material)
+---@field Clear fun(self: Engine.RenderTexture, color: Engine.Color)
+---@field DrawTexture fun(self: Engine.RenderTexture, source: Engine.Texture, material?: Engine.Material)
 ---@field Release fun(self: Engine.RenderTexture)
 ---@field New fun(arg1: integer, arg2: integer, arg3?: integer, arg4?: Engine.RenderTextureFormat): Engine.RenderTexture?
 ---@overload fun(arg1: integer, arg2: integer, arg3?: integer, arg4?: Engine.RenderTextureFormat): Engine.RenderTexture?
@@ -2027,15 +2027,15 @@ Engine.Routine = {}
 ---@field activeInHierarchy boolean read-only
 ---@field layer integer
 ---@field transform Engine.Transform read-only
----@field SetActive fun(self: Engine.SceneObject, arg1: boolean)
+---@field SetActive fun(self: Engine.SceneObject, active: boolean)
 ---@field KeepAcrossScenes fun(self: Engine.SceneObject)
----@field AddComponent fun(self: Engine.SceneObject, arg1: table|string): Engine.Component?
----@field Instantiate fun(self: Engine.SceneObject, arg1?: Engine.Transform): Engine.SceneObject?
----@field Find fun(arg1: string): Engine.SceneObject?
----@field FindComponent fun(arg1: table|string): Engine.Component?
----@field FindComponents fun(arg1: table|string): List<Engine.Component>
----@field GetComponent fun(self: Engine.SceneObject, arg1: table|string): Engine.Component?
----@field GetComponents fun(self: Engine.SceneObject, arg1: table|string): List<Engine.Component>
+---@field AddComponent fun(self: Engine.SceneObject, kind: table|string): Engine.Component?
+---@field Instantiate fun(self: Engine.SceneObject, parent?: Engine.Transform): Engine.SceneObject?
+---@field Find fun(path: string): Engine.SceneObject?
+---@field FindComponent fun(kind: table|string): Engine.Component?
+---@field FindComponents fun(kind: table|string): List<Engine.Component>
+---@field GetComponent fun(self: Engine.SceneObject, kind: table|string): Engine.Component?
+---@field GetComponents fun(self: Engine.SceneObject, kind: table|string): List<Engine.Component>
 ---@field GetComponentInChildren fun(self: Engine.SceneObject, arg1: table|string, arg2?: boolean): Engine.Component?
 ---@field GetComponentsInChildren fun(self: Engine.SceneObject, arg1: table|string, arg2?: boolean): List<Engine.Component>
 ---@field GetComponentInParent fun(self: Engine.SceneObject, arg1: table|string, arg2?: boolean): Engine.Component?
@@ -2059,21 +2059,21 @@ Engine.ScreenOrientation = {
 }
 
 ---@class Engine.ScreenPoints
----@field FromWorld fun(arg1: Engine.Vector3, arg2?: Engine.Camera): Engine.Vector2
----@field ToWorld fun(arg1: Engine.RectTransform, arg2: Engine.Vector2, arg3?: Engine.Camera): Engine.Vector3?
----@field ToLocal fun(arg1: Engine.RectTransform, arg2: Engine.Vector2, arg3?: Engine.Camera): Engine.Vector2?
----@field IsInside fun(arg1: Engine.RectTransform, arg2: Engine.Vector2, arg3?: Engine.Camera): boolean
+---@field FromWorld fun(point: Engine.Vector3, camera?: Engine.Camera): Engine.Vector2
+---@field ToWorld fun(rect: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera): Engine.Vector3?
+---@field ToLocal fun(rect: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera): Engine.Vector2?
+---@field IsInside fun(rect: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera): boolean
 Engine.ScreenPoints = {}
 
 ---@class Engine.ScriptComponent: Engine.Behaviour
 ---@field StartRoutine fun(self: Engine.ScriptComponent, arg1: Engine.Routine): Engine.Routine?
 ---@field StopRoutines fun(self: Engine.ScriptComponent)
----@field CallAfter fun(self: Engine.ScriptComponent, arg1: number, arg2?: (fun()), arg3?: number): Engine.Routine?
+---@field CallAfter fun(self: Engine.ScriptComponent, seconds: number, action?: (fun()), interval?: number): Engine.Routine?
 ---@field CancelCalls fun(self: Engine.ScriptComponent)
 Engine.ScriptComponent = {}
 
 ---@class Engine.Shader: Engine.Asset
----@field Find fun(arg1: string): Engine.Shader?
+---@field Find fun(name: string): Engine.Shader?
 Engine.Shader = {}
 
 ---@enum Engine.SleepTimeout
@@ -2084,7 +2084,7 @@ Engine.SleepTimeout = {
 
 ---@class Engine.SortingLayers
 ---@field names List<string> class-wide read-only
----@field IndexOf fun(arg1: string): integer
+---@field IndexOf fun(name: string): integer
 Engine.SortingLayers = {}
 
 ---@class Engine.SoundBehaviour: Engine.Behaviour
@@ -2111,7 +2111,7 @@ Engine.SoundClip = {}
 ---@field time number
 ---@field isPlaying boolean read-only
 ---@field Play fun(self: Engine.SoundSource)
----@field PlayOneShot fun(self: Engine.SoundSource, arg1?: Engine.SoundClip, arg2?: number)
+---@field PlayOneShot fun(self: Engine.SoundSource, clip?: Engine.SoundClip, volume?: number)
 ---@field Stop fun(self: Engine.SoundSource)
 ---@field Pause fun(self: Engine.SoundSource)
 ---@field Resume fun(self: Engine.SoundSource)
@@ -2161,17 +2161,17 @@ Engine.Texture = {}
 ---@class Engine.Texture2D: Engine.Texture
 ---@field format Engine.TextureFormat read-only
 ---@field hasMipmaps boolean read-only
----@field Resize fun(self: Engine.Texture2D, arg1: integer, arg2: integer)
----@field GetPixel fun(self: Engine.Texture2D, arg1: integer, arg2: integer): Engine.Color
----@field SetPixel fun(self: Engine.Texture2D, arg1: integer, arg2: integer, arg3: Engine.Color)
----@field GetPixelBilinear fun(self: Engine.Texture2D, arg1: number, arg2: number): Engine.Color
+---@field Resize fun(self: Engine.Texture2D, width: integer, height: integer)
+---@field GetPixel fun(self: Engine.Texture2D, x: integer, y: integer): Engine.Color
+---@field SetPixel fun(self: Engine.Texture2D, x: integer, y: integer, color: Engine.Color)
+---@field GetPixelBilinear fun(self: Engine.Texture2D, u: number, v: number): Engine.Color
 ---@field GetPixels fun(self: Engine.Texture2D): List<Engine.Color>
----@field GetPixels fun(self: Engine.Texture2D, arg1: integer, arg2: integer, arg3: integer, arg4: integer): List<Engine.Color>
----@field SetPixels fun(self: Engine.Texture2D, arg1: List<Engine.Color>|(Engine.Color)[])
----@field SetPixels fun(self: Engine.Texture2D, arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: List<Engine.Color>|(Engine.Color)[])
----@field ReadPixels fun(self: Engine.Texture2D, arg1: Engine.Rect, arg2?: integer, arg3?: integer)
+---@field GetPixels fun(self: Engine.Texture2D, x: integer, y: integer, width: integer, height: integer): List<Engine.Color>
+---@field SetPixels fun(self: Engine.Texture2D, colors: List<Engine.Color>|(Engine.Color)[])
+---@field SetPixels fun(self: Engine.Texture2D, x: integer, y: integer, width: integer, height: integer, colors: List<Engine.Color>|(Engine.Color)[])
+---@field ReadPixels fun(self: Engine.Texture2D, source: Engine.Rect, x?: integer, y?: integer)
 ---@field Apply fun(self: Engine.Texture2D)
----@field LoadImage fun(self: Engine.Texture2D, arg1: Standard.Bytes|string): boolean
+---@field LoadImage fun(self: Engine.Texture2D, bytes: Standard.Bytes|string): boolean
 ---@field EncodePng fun(self: Engine.Texture2D): Standard.Bytes?
 ---@field EncodeJpeg fun(self: Engine.Texture2D, arg1?: integer): Standard.Bytes?
 ---@field New fun(arg1: integer, arg2: integer, arg3?: Engine.TextureFormat, arg4?: boolean): Engine.Texture2D?
@@ -2245,15 +2245,15 @@ Engine.TrackedReference = {}
 ---@field childCount integer read-only
 ---@field siblingIndex integer
 ---@field SetParent fun(self: Engine.Transform, arg1?: Engine.Transform, arg2?: boolean)
----@field IsInside fun(self: Engine.Transform, arg1: Engine.Transform): boolean
----@field GetChild fun(self: Engine.Transform, arg1: integer): Engine.Transform
----@field Find fun(self: Engine.Transform, arg1: string): Engine.Transform?
+---@field IsInside fun(self: Engine.Transform, ancestor: Engine.Transform): boolean
+---@field GetChild fun(self: Engine.Transform, index: integer): Engine.Transform
+---@field Find fun(self: Engine.Transform, path: string): Engine.Transform?
 ---@field MoveToFirst fun(self: Engine.Transform)
 ---@field MoveToLast fun(self: Engine.Transform)
----@field Translate fun(self: Engine.Transform, arg1: Engine.Vector3)
----@field Rotate fun(self: Engine.Transform, arg1: Engine.Vector3)
----@field PointToWorld fun(self: Engine.Transform, arg1: Engine.Vector3): Engine.Vector3
----@field PointToLocal fun(self: Engine.Transform, arg1: Engine.Vector3): Engine.Vector3
+---@field Translate fun(self: Engine.Transform, offset: Engine.Vector3)
+---@field Rotate fun(self: Engine.Transform, angles: Engine.Vector3)
+---@field PointToWorld fun(self: Engine.Transform, point: Engine.Vector3): Engine.Vector3
+---@field PointToLocal fun(self: Engine.Transform, point: Engine.Vector3): Engine.Vector3
 Engine.Transform = {}
 
 ---@class Engine.UI.Button: Engine.UI.Selectable
@@ -2287,9 +2287,9 @@ Engine.UI.ContentSizeFitter.FitMode = {
 ---@field value integer saved
 ---@field onValueChanged Engine.UI.Dropdown.ChangeEvent? saved
 ---@field isOpen boolean read-only
----@field SetValueSilently fun(self: Engine.UI.Dropdown, arg1: integer)
----@field AddOptions fun(self: Engine.UI.Dropdown, arg1: List<any>|(any)[])
----@field AddOptions fun(self: Engine.UI.Dropdown, arg1: Engine.UI.Dropdown.OptionList)
+---@field SetValueSilently fun(self: Engine.UI.Dropdown, value: integer)
+---@field AddOptions fun(self: Engine.UI.Dropdown, added: List<any>|(any)[])
+---@field AddOptions fun(self: Engine.UI.Dropdown, list: Engine.UI.Dropdown.OptionList)
 ---@field ClearOptions fun(self: Engine.UI.Dropdown)
 ---@field RefreshCaption fun(self: Engine.UI.Dropdown)
 ---@field Show fun(self: Engine.UI.Dropdown)
@@ -2427,10 +2427,10 @@ Engine.UI.Image.Kind = {
 ---@field isEditing boolean read-only
 ---@field caretPosition integer
 ---@field anchorPosition integer read-only
----@field SetTextSilently fun(self: Engine.UI.InputField, arg1: string)
+---@field SetTextSilently fun(self: Engine.UI.InputField, text: string)
 ---@field BeginEditing fun(self: Engine.UI.InputField)
 ---@field EndEditing fun(self: Engine.UI.InputField)
----@field SelectText fun(self: Engine.UI.InputField, arg1: integer, arg2: integer)
+---@field SelectText fun(self: Engine.UI.InputField, anchor: integer, caret: integer)
 Engine.UI.InputField = {}
 
 ---@class Engine.UI.InputField.ChangeEvent: Engine.Events.EventBase
@@ -2479,8 +2479,8 @@ Engine.UI.LayoutGroup = {}
 
 ---@class Engine.UI.LayoutRebuilder
 ---@field MarkDirty fun(arg1: Engine.RectTransform)
----@field RebuildNow fun(arg1: Engine.RectTransform)
----@field PreferredSize fun(arg1: Engine.RectTransform): Engine.Vector2
+---@field RebuildNow fun(rect: Engine.RectTransform)
+---@field PreferredSize fun(rect: Engine.RectTransform): Engine.Vector2
 Engine.UI.LayoutRebuilder = {}
 
 ---@class Engine.UI.Mask: Engine.EventSystems.UIBehaviour
@@ -2526,12 +2526,12 @@ Engine.UI.RectMask = {}
 ---@field horizontalNormalizedPosition number
 ---@field verticalNormalizedPosition number
 ---@field StopMovement fun(self: Engine.UI.ScrollView)
----@field SetContentPosition fun(self: Engine.UI.ScrollView, arg1: Engine.Vector2)
----@field OnInitializePotentialDrag fun(self: Engine.UI.ScrollView, arg1: Engine.EventSystems.PointerEventData)
----@field OnBeginDrag fun(self: Engine.UI.ScrollView, arg1: Engine.EventSystems.PointerEventData)
----@field OnDrag fun(self: Engine.UI.ScrollView, arg1: Engine.EventSystems.PointerEventData)
----@field OnEndDrag fun(self: Engine.UI.ScrollView, arg1: Engine.EventSystems.PointerEventData)
----@field OnScroll fun(self: Engine.UI.ScrollView, arg1: Engine.EventSystems.PointerEventData)
+---@field SetContentPosition fun(self: Engine.UI.ScrollView, position: Engine.Vector2)
+---@field OnInitializePotentialDrag fun(self: Engine.UI.ScrollView, event: Engine.EventSystems.PointerEventData)
+---@field OnBeginDrag fun(self: Engine.UI.ScrollView, event: Engine.EventSystems.PointerEventData)
+---@field OnDrag fun(self: Engine.UI.ScrollView, event: Engine.EventSystems.PointerEventData)
+---@field OnEndDrag fun(self: Engine.UI.ScrollView, event: Engine.EventSystems.PointerEventData)
+---@field OnScroll fun(self: Engine.UI.ScrollView, event: Engine.EventSystems.PointerEventData)
 Engine.UI.ScrollView = {}
 
 ---@class Engine.UI.ScrollView.ChangeEvent: Engine.Events.EventBase
@@ -2551,7 +2551,7 @@ Engine.UI.ScrollView.MovementType = {
 ---@field stepCount integer saved
 ---@field value number saved
 ---@field onValueChanged Engine.UI.Scrollbar.ChangeEvent? saved
----@field SetValueSilently fun(self: Engine.UI.Scrollbar, arg1: number)
+---@field SetValueSilently fun(self: Engine.UI.Scrollbar, value: number)
 Engine.UI.Scrollbar = {}
 
 ---@class Engine.UI.Scrollbar.ChangeEvent: Engine.Events.EventBase
@@ -2598,7 +2598,7 @@ Engine.UI.Shadow = {}
 ---@field value number saved
 ---@field normalizedValue number
 ---@field onValueChanged Engine.UI.Slider.ChangeEvent? saved
----@field SetValueSilently fun(self: Engine.UI.Slider, arg1: number)
+---@field SetValueSilently fun(self: Engine.UI.Slider, value: number)
 Engine.UI.Slider = {}
 
 ---@class Engine.UI.Slider.ChangeEvent: Engine.Events.EventBase
@@ -2633,7 +2633,7 @@ Engine.UI.Text = {}
 ---@field checkmark Engine.UI.Graphic? saved
 ---@field group Engine.UI.ToggleGroup? saved
 ---@field onValueChanged Engine.UI.Toggle.ChangeEvent? saved
----@field SetOnSilently fun(self: Engine.UI.Toggle, arg1: boolean)
+---@field SetOnSilently fun(self: Engine.UI.Toggle, on: boolean)
 Engine.UI.Toggle = {}
 
 ---@class Engine.UI.Toggle.ChangeEvent: Engine.Events.EventBase
@@ -2671,9 +2671,9 @@ Engine.UI.VerticalLayoutGroup = {}
 ---@field one Engine.Vector2 class-wide read-only
 ---@field length number read-only
 ---@field normalized Engine.Vector2 read-only
----@field Lerp fun(arg1: Engine.Vector2, arg2: Engine.Vector2, arg3: number): Engine.Vector2
----@field Dot fun(arg1: Engine.Vector2, arg2: Engine.Vector2): number
----@field Distance fun(arg1: Engine.Vector2, arg2: Engine.Vector2): number
+---@field Lerp fun(from: Engine.Vector2, to: Engine.Vector2, t: number): Engine.Vector2
+---@field Dot fun(a: Engine.Vector2, b: Engine.Vector2): number
+---@field Distance fun(a: Engine.Vector2, b: Engine.Vector2): number
 ---@field New fun(arg1?: number, arg2?: number): Engine.Vector2
 ---@overload fun(arg1?: number, arg2?: number): Engine.Vector2
 Engine.Vector2 = {}
@@ -2686,10 +2686,10 @@ Engine.Vector2 = {}
 ---@field one Engine.Vector3 class-wide read-only
 ---@field length number read-only
 ---@field normalized Engine.Vector3 read-only
----@field Cross fun(arg1: Engine.Vector3, arg2: Engine.Vector3): Engine.Vector3
----@field Lerp fun(arg1: Engine.Vector3, arg2: Engine.Vector3, arg3: number): Engine.Vector3
----@field Dot fun(arg1: Engine.Vector3, arg2: Engine.Vector3): number
----@field Distance fun(arg1: Engine.Vector3, arg2: Engine.Vector3): number
+---@field Cross fun(a: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
+---@field Lerp fun(from: Engine.Vector3, to: Engine.Vector3, t: number): Engine.Vector3
+---@field Dot fun(a: Engine.Vector3, b: Engine.Vector3): number
+---@field Distance fun(a: Engine.Vector3, b: Engine.Vector3): number
 ---@field New fun(arg1?: number, arg2?: number, arg3?: number): Engine.Vector3
 ---@overload fun(arg1?: number, arg2?: number, arg3?: number): Engine.Vector3
 Engine.Vector3 = {}
@@ -2703,9 +2703,9 @@ Engine.Vector3 = {}
 ---@field one Engine.Vector4 class-wide read-only
 ---@field length number read-only
 ---@field normalized Engine.Vector4 read-only
----@field Lerp fun(arg1: Engine.Vector4, arg2: Engine.Vector4, arg3: number): Engine.Vector4
----@field Dot fun(arg1: Engine.Vector4, arg2: Engine.Vector4): number
----@field Distance fun(arg1: Engine.Vector4, arg2: Engine.Vector4): number
+---@field Lerp fun(from: Engine.Vector4, to: Engine.Vector4, t: number): Engine.Vector4
+---@field Dot fun(a: Engine.Vector4, b: Engine.Vector4): number
+---@field Distance fun(a: Engine.Vector4, b: Engine.Vector4): number
 ---@field New fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Vector4
 ---@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Vector4
 Engine.Vector4 = {}
@@ -2751,8 +2751,8 @@ Engine.Video.VideoPlayer = {}
 ---@class Engine.WebForm: Standard.Object
 ---@field contentType string read-only
 ---@field data Standard.Bytes? read-only
----@field AddField fun(self: Engine.WebForm, arg1: string, arg2: string)
----@field AddFile fun(self: Engine.WebForm, arg1: string, arg2: Standard.Bytes|string, arg3?: string, arg4?: string)
+---@field AddField fun(self: Engine.WebForm, name: string, value: string)
+---@field AddFile fun(self: Engine.WebForm, name: string, bytes: Standard.Bytes|string, fileName?: string, contentType?: string)
 ---@field New fun(): Engine.WebForm?
 ---@overload fun(): Engine.WebForm?
 Engine.WebForm = {}
@@ -2767,9 +2767,9 @@ Engine.WebForm = {}
 ---@field eraseImage Engine.UI.RawImage?
 ---@field eraseTexture Engine.Texture2D?
 ---@field mainCamera Engine.Camera? saved
----@field OnPointerDown fun(self: EraseHandler, arg1: Engine.EventSystems.PointerEventData)
----@field OnDrag fun(self: EraseHandler, arg1: Engine.EventSystems.PointerEventData)
----@field OnPointerUp fun(self: EraseHandler, arg1: Engine.EventSystems.PointerEventData)
+---@field OnPointerDown fun(self: EraseHandler, event: Engine.EventSystems.PointerEventData)
+---@field OnDrag fun(self: EraseHandler, event: Engine.EventSystems.PointerEventData)
+---@field OnPointerUp fun(self: EraseHandler, event: Engine.EventSystems.PointerEventData)
 EraseHandler = {}
 -- in templates only: brushRadius integer
 -- in templates only: finishPercent number
@@ -2788,45 +2788,45 @@ local _ = {
 ---@class FileUtility
 ---@field packagedDataPath string class-wide read-only
 ---@field textDecode Standard.Bytes? class-wide
----@field SaveFile fun(arg1: string, arg2: Standard.Bytes|string, arg3: boolean): boolean
----@field SaveFile fun(arg1: string, arg2: string): boolean
----@field EncryptFilePath fun(arg1: string): string
----@field DecryptFilePath fun(arg1: string): string
+---@field SaveFile fun(fullPath: string, bytes: Standard.Bytes|string, append: boolean): boolean
+---@field SaveFile fun(path: string, content: string): boolean
+---@field EncryptFilePath fun(path: string): string
+---@field DecryptFilePath fun(path: string): string
 ---@field Test fun()
 ---@field SaveToPersistenDataPath fun(arg1?: string, arg2?: Standard.Bytes|string)
----@field Exists fun(arg1?: string): boolean
----@field DirectoryExists fun(arg1?: string): boolean
----@field DeleteDirectory fun(arg1: string, arg2?: boolean): boolean
----@field DirectoryDelete fun(arg1: string, arg2?: boolean): boolean
----@field GetFileName fun(arg1: string, arg2?: Standard.Object): boolean
----@field GetDirectoryFiles fun(arg1: string, arg2?: Standard.Object): any
----@field GetDirectorFilesSize fun(arg1: string): integer
----@field GetFilesSize fun(arg1: string): integer
----@field GetDirectories fun(arg1: string): List<string>
----@field DirectoryMove fun(arg1: string, arg2: string): boolean
----@field DirectoryCreate fun(arg1: string)
----@field Delete fun(arg1: string): boolean
----@field WriteAllText fun(arg1: string, arg2?: string)
----@field ReadAllText fun(arg1: string): string
----@field ReadAllBytes fun(arg1: string): Standard.Bytes?
----@field Copy fun(arg1: string, arg2: string): boolean
----@field DownloadFile fun(arg1: string, arg2: string, arg3?: (fun(arg1: string)), arg4?: (fun(arg1: number)))
----@field DownloadFileWithWebRequest fun(arg1: string, arg2: string, arg3?: (fun(arg1: string)), arg4?: (fun(arg1: number)))
----@field Decompress7ZipAsync fun(arg1: string, arg2: string, arg3: boolean, arg4: boolean, arg5?: (fun(arg1: integer)), arg6?: (fun(arg1: integer)))
----@field CompressDirAsync fun(arg1: string, arg2: integer, arg3: string, arg4: boolean, arg5?: (fun(arg1: integer)))
----@field DecompressZip fun(arg1: string, arg2: string, arg3?: boolean, arg4?: boolean): integer
----@field Decompress7Zip fun(arg1: string, arg2: string, arg3?: boolean, arg4?: boolean): integer
----@field CompressFir fun(arg1: integer, arg2: string, arg3: string, arg4?: boolean, arg5?: string, arg6?: string)
----@field CompressFirAsync fun(arg1: integer, arg2: string, arg3: string, arg4?: boolean, arg5?: string, arg6?: string)
----@field CompressDir fun(arg1: string, arg2: integer, arg3: string, arg4?: boolean)
+---@field Exists fun(path?: string): boolean
+---@field DirectoryExists fun(path?: string): boolean
+---@field DeleteDirectory fun(directory: string, includeSelfDirectory?: boolean): boolean
+---@field DirectoryDelete fun(path: string, recursive?: boolean): boolean
+---@field GetFileName fun(directory: string, list?: Standard.Object): boolean
+---@field GetDirectoryFiles fun(directory: string, list?: Standard.Object): any
+---@field GetDirectorFilesSize fun(directory: string): integer
+---@field GetFilesSize fun(file: string): integer
+---@field GetDirectories fun(directory: string): List<string>
+---@field DirectoryMove fun(path: string, newPath: string): boolean
+---@field DirectoryCreate fun(path: string)
+---@field Delete fun(path: string): boolean
+---@field WriteAllText fun(path: string, content?: string)
+---@field ReadAllText fun(path: string): string
+---@field ReadAllBytes fun(path: string): Standard.Bytes?
+---@field Copy fun(sourcePath: string, targetPath: string): boolean
+---@field DownloadFile fun(serverUrl: string, saveFile: string, onDownload?: (fun(arg1: string)), onProgress?: (fun(arg1: number)))
+---@field DownloadFileWithWebRequest fun(serverUrl: string, saveFile: string, onDownload?: (fun(arg1: string)), onProgress?: (fun(arg1: number)))
+---@field Decompress7ZipAsync fun(sourceFile: string, extractFileDirectory: string, largeFiles: boolean, fullPaths: boolean, onResult?: (fun(arg1: integer)), onProgress?: (fun(arg1: integer)))
+---@field CompressDirAsync fun(sourceDir: string, levelOfCompression: integer, zipArchive: string, includeRoot: boolean, onResult?: (fun(arg1: integer)))
+---@field DecompressZip fun(sourceFile: string, extractFileDirectory: string, largeFiles?: boolean, fullPaths?: boolean): integer
+---@field Decompress7Zip fun(sourceFile: string, extractFileDirectory: string, largeFiles?: boolean, fullPaths?: boolean): integer
+---@field CompressFir fun(levelOfCompression: integer, zipArchive: string, inFilePath: string, append?: boolean, fileName?: string, comment?: string)
+---@field CompressFirAsync fun(levelOfCompression: integer, zipArchive: string, inFilePath: string, append?: boolean, fileName?: string, comment?: string)
+---@field CompressDir fun(sourceDir: string, levelOfCompression: integer, zipArchive: string, includeRoot?: boolean)
 LuaBridge.FileUtility = {}
 
 ---@class FlipController: Engine.ScriptComponent
 ---@field handCards List<Engine.UI.Image> saved
 ---@field OnFlip Engine.Events.Event? saved
----@field init fun(self: FlipController, arg1: List<string>|(string)[])
+---@field init fun(self: FlipController, cards: List<string>|(string)[])
 ---@field ClosePanel fun(self: FlipController)
----@field onValueChange fun(self: FlipController, arg1: number)
+---@field onValueChange fun(self: FlipController, value: number)
 -- in templates only: anim Engine.ClipPlayer
 -- in templates only: meshRender Engine.Renderer
 
@@ -2835,34 +2835,34 @@ LuaBridge.FileUtility = {}
 ---@field loadAssetBundleNeedCRC boolean
 ---@field loadAssetBundleCheckInManifest boolean
 ---@field Initialize fun(self: GameAsset.AssetBundleManager)
----@field LoadCRCTable fun(self: GameAsset.AssetBundleManager, arg1: string, arg2: string): boolean
----@field LoadAssetBundle fun(self: GameAsset.AssetBundleManager, arg1: string): LoadedAssetBundle?
----@field LoadAssetBundleAsync fun(self: GameAsset.AssetBundleManager, arg1: string, arg2?: string, arg3?: (fun(arg1: LoadedAssetBundle))): LoadedAssetBundle?
----@field GetOrGenerateLoadedAssetBundle fun(self: GameAsset.AssetBundleManager, arg1: string, arg2: boolean, arg3: boolean): LoadedAssetBundle?
----@field GetDependAssetBundles fun(self: GameAsset.AssetBundleManager, arg1: string, arg2: boolean): List<LoadedAssetBundle>?
----@field GetAssetBundleAbstractFilePath fun(arg1: string): string
----@field LoadAssetBundleFromFile fun(arg1: string): Engine.AssetBundle?
----@field LoadAssetBundleFromFileAsync fun(arg1: string): Engine.AssetBundleLoad?
----@field UnLoadLoadedAssetBundle fun(self: GameAsset.AssetBundleManager, arg1: LoadedAssetBundle, arg2: boolean, arg3: boolean)
----@field UnLoadAssetBundle fun(self: GameAsset.AssetBundleManager, arg1: string, arg2: boolean)
----@field Reset fun(self: GameAsset.AssetBundleManager, arg1: boolean)
----@field ResetPackage fun(self: GameAsset.AssetBundleManager, arg1: string, arg2: boolean)
+---@field LoadCRCTable fun(self: GameAsset.AssetBundleManager, path: string, assetName: string): boolean
+---@field LoadAssetBundle fun(self: GameAsset.AssetBundleManager, path: string): LoadedAssetBundle?
+---@field LoadAssetBundleAsync fun(self: GameAsset.AssetBundleManager, path: string, assetName?: string, callback?: (fun(arg1: LoadedAssetBundle))): LoadedAssetBundle?
+---@field GetOrGenerateLoadedAssetBundle fun(self: GameAsset.AssetBundleManager, path: string, isManifest: boolean, asyncLoad: boolean): LoadedAssetBundle?
+---@field GetDependAssetBundles fun(self: GameAsset.AssetBundleManager, path: string, asyncLoad: boolean): List<LoadedAssetBundle>?
+---@field GetAssetBundleAbstractFilePath fun(path: string): string
+---@field LoadAssetBundleFromFile fun(path: string): Engine.AssetBundle?
+---@field LoadAssetBundleFromFileAsync fun(path: string): Engine.AssetBundleLoad?
+---@field UnLoadLoadedAssetBundle fun(self: GameAsset.AssetBundleManager, record: LoadedAssetBundle, unloadAllLoadedObjects: boolean, force: boolean)
+---@field UnLoadAssetBundle fun(self: GameAsset.AssetBundleManager, path: string, unloadAllLoadedObjects: boolean)
+---@field Reset fun(self: GameAsset.AssetBundleManager, unloadAssetBundle: boolean)
+---@field ResetPackage fun(self: GameAsset.AssetBundleManager, package: string, unloadAssetBundle: boolean)
 ---@field PackageHaveLoad fun(self: GameAsset.AssetBundleManager, arg1: string, arg2?: boolean): boolean
 ---@field GetPackageHaveLoadeds fun(self: GameAsset.AssetBundleManager, arg1: string, arg2?: boolean): List<string>
----@field GetDependPackages fun(self: GameAsset.AssetBundleManager, arg1: string): List<string>
----@field AssetBundleIsInManifest fun(self: GameAsset.AssetBundleManager, arg1: string): boolean
----@field AssetBundleExist fun(self: GameAsset.AssetBundleManager, arg1: string): boolean
----@field AssetBundleIsLoaded fun(self: GameAsset.AssetBundleManager, arg1: string): boolean
----@field AssetBundlesIsLoadedOnly fun(self: GameAsset.AssetBundleManager, arg1?: List<string>|(string)[]): boolean
----@field AssetBundleIsLoadedOnly fun(self: GameAsset.AssetBundleManager, arg1: string): boolean
----@field LuaAssetBundleIsLoaded fun(self: GameAsset.AssetBundleManager, arg1: string): boolean
----@field GetFromAssetBundle fun(self: GameAsset.AssetBundleManager, arg1: string, arg2: string, arg3: table|string): Engine.Object?
+---@field GetDependPackages fun(self: GameAsset.AssetBundleManager, path: string): List<string>
+---@field AssetBundleIsInManifest fun(self: GameAsset.AssetBundleManager, path: string): boolean
+---@field AssetBundleExist fun(self: GameAsset.AssetBundleManager, path: string): boolean
+---@field AssetBundleIsLoaded fun(self: GameAsset.AssetBundleManager, path: string): boolean
+---@field AssetBundlesIsLoadedOnly fun(self: GameAsset.AssetBundleManager, paths?: List<string>|(string)[]): boolean
+---@field AssetBundleIsLoadedOnly fun(self: GameAsset.AssetBundleManager, path: string): boolean
+---@field LuaAssetBundleIsLoaded fun(self: GameAsset.AssetBundleManager, path: string): boolean
+---@field GetFromAssetBundle fun(self: GameAsset.AssetBundleManager, path: string, name: string, kind: table|string): Engine.Object?
 ---@field GetFontFromAssetBundle fun(self: GameAsset.AssetBundleManager, arg1: string, arg2: string): Engine.Font?
----@field LoadBytesFromPackagedData fun(self: GameAsset.AssetBundleManager, arg1: string, arg2: string): Standard.Bytes?
+---@field LoadBytesFromPackagedData fun(self: GameAsset.AssetBundleManager, filePath: string, assetName: string): Standard.Bytes?
 ---@field GetFullManifest fun(self: GameAsset.AssetBundleManager): Engine.BundleManifest?
 ---@field GetLoadedAssetBundleDic fun(self: GameAsset.AssetBundleManager): Map<string, LoadedAssetBundle>
----@field AddToLoadedDic fun(self: GameAsset.AssetBundleManager, arg1: string, arg2: LoadedAssetBundle): boolean
----@field RemoveFromLoadedDic fun(self: GameAsset.AssetBundleManager, arg1: LoadedAssetBundle): boolean
+---@field AddToLoadedDic fun(self: GameAsset.AssetBundleManager, path: string, record: LoadedAssetBundle): boolean
+---@field RemoveFromLoadedDic fun(self: GameAsset.AssetBundleManager, record: LoadedAssetBundle): boolean
 LuaBridge.AssetBundleManager = {}
 
 --- Appears with require "GameAsset.SimulateLoadedAssetBundle".
@@ -2911,7 +2911,7 @@ local _ = {
 ---@field asyncFileOperationCallback function?
 ---@field httpApiUrl string? read-only
 ---@field ipAdressType GameConfigNet.IPAdress read-only
----@field SetIPAdress fun(self: GameConfigProject, arg1: GameConfigNet.IPAdress)
+---@field SetIPAdress fun(self: GameConfigProject, type: GameConfigNet.IPAdress)
 LuaBridge.GameConfigProject = {}
 
 ---@class GameEventListener: Engine.ScriptComponent
@@ -2921,8 +2921,8 @@ LuaBridge.GameConfigProject = {}
 --- Appears with require "GameEventTriggerClickListener".
 ---@class GameEventTriggerClickListener: GameEventListener
 ---@field OnPointerClick fun(self: GameEventTriggerClickListener, arg1: Engine.EventSystems.PointerEventData)
----@field OnPointerDown fun(self: GameEventTriggerClickListener, arg1: Engine.EventSystems.PointerEventData)
----@field OnPointerUp fun(self: GameEventTriggerClickListener, arg1: Engine.EventSystems.PointerEventData)
+---@field OnPointerDown fun(self: GameEventTriggerClickListener, event: Engine.EventSystems.PointerEventData)
+---@field OnPointerUp fun(self: GameEventTriggerClickListener, event: Engine.EventSystems.PointerEventData)
 LuaBridge.GameEventTriggerClickListener = {}
 
 ---@class GameEventTriggerDragListener: GameEventListener
@@ -2959,7 +2959,7 @@ GameInit = {}
 ---@field m_canvasList List<CanvasData>? saved
 ---@field canvasRoot Engine.Canvas?
 ---@field rendererSortingList List<RendererSorting>?
----@field InitComponent fun(self: GameModule, arg1: table)
+---@field InitComponent fun(self: GameModule, viewTable: table)
 ---@field SetLayers fun(self: GameModule)
 ---@field SetRendererSortingOrder fun(self: GameModule)
 LuaBridge.GameModule = {}
@@ -2976,8 +2976,8 @@ LuaBridge.GameModule = {}
 ---@field NumCount integer
 ---@field TextChange fun(self: GlyphRow)
 ---@field NumChange fun(self: GlyphRow)
----@field GetDigit fun(self: GlyphRow, arg1: integer): integer
----@field SetDigitStr fun(self: GlyphRow, arg1: Standard.List, arg2: integer)
+---@field GetDigit fun(self: GlyphRow, number: integer): integer
+---@field SetDigitStr fun(self: GlyphRow, symbols: Standard.List, number: integer)
 -- in templates only: mText string
 -- in templates only: mNum integer
 -- in templates only: mMode TextWrap.WrapMode
@@ -2992,34 +2992,34 @@ LuaBridge.GameModule = {}
 
 ---@class HelpFun
 ---@field m_SpriteList Map<string, Engine.Sprite> class-wide
----@field LogWithColor fun(arg1: string, arg2?: string)
----@field LogMain fun(arg1?: string)
----@field LogErrorMain fun(arg1?: string)
----@field LogTime fun(arg1: string)
----@field DownLoadAndSetImage fun(arg1?: string, arg2?: Engine.UI.Image)
----@field DownLoadImage fun(arg1?: string, arg2?: (fun(arg1: Engine.Sprite)))
----@field HttpGetMessage fun(arg1: string, arg2?: (fun(arg1: integer, arg2: string)))
----@field HttpGetFileMsg fun(arg1: string, arg2?: (fun(arg1: integer, arg2: string)))
----@field HttpOnlyGetMessage fun(arg1: string): string
----@field GetTxtMessage fun(arg1: string, arg2?: string, arg3: number): string?
----@field GetHttpTxt fun(arg1: string, arg2?: (fun(arg1: string, arg2: string)))
----@field PostWebRequest fun(arg1: string, arg2: string, arg3?: (fun(arg1: string)))
----@field IsFileExists fun(arg1?: string): boolean
----@field DeleteFile fun(arg1?: string)
----@field DeleteDirectory fun(arg1?: string)
+---@field LogWithColor fun(color: string, message?: string)
+---@field LogMain fun(message?: string)
+---@field LogErrorMain fun(message?: string)
+---@field LogTime fun(name: string)
+---@field DownLoadAndSetImage fun(url?: string, image?: Engine.UI.Image)
+---@field DownLoadImage fun(url?: string, callback?: (fun(arg1: Engine.Sprite)))
+---@field HttpGetMessage fun(url: string, callback?: (fun(arg1: integer, arg2: string)))
+---@field HttpGetFileMsg fun(url: string, callback?: (fun(arg1: integer, arg2: string)))
+---@field HttpOnlyGetMessage fun(url: string): string
+---@field GetTxtMessage fun(url: string, defaultText?: string, outTime: number): string?
+---@field GetHttpTxt fun(url: string, callback?: (fun(arg1: string, arg2: string)))
+---@field PostWebRequest fun(url: string, parameters: string, callback?: (fun(arg1: string)))
+---@field IsFileExists fun(path?: string): boolean
+---@field DeleteFile fun(path?: string)
+---@field DeleteDirectory fun(path?: string)
 ---@field CreateDirectory fun(arg1: string)
----@field StreamToByte fun(arg1: Standard.Stream): Standard.Bytes?
----@field SpliteStr fun(arg1: string, arg2: string): List<string>
----@field SpliteStr fun(arg1: string, arg2: integer): List<string>
----@field SplitString fun(arg1: string, arg2: string): List<string>
----@field GetNumberByString fun(arg1?: string): number
+---@field StreamToByte fun(stream: Standard.Stream): Standard.Bytes?
+---@field SpliteStr fun(text: string, character: string): List<string>
+---@field SpliteStr fun(text: string, code: integer): List<string>
+---@field SplitString fun(text: string, separators: string): List<string>
+---@field GetNumberByString fun(text?: string): number
 ---@field Get1970TimeStamp fun(): number
----@field DeleteAllChild fun(arg1?: Engine.Transform)
----@field SetUILayer fun(arg1?: Engine.SceneObject, arg2: integer)
----@field ObjectIsNull fun(arg1?: Standard.Object): boolean
----@field GetQRCodeForUrl fun(arg1: string, arg2: integer, arg3: integer): Engine.Sprite?
----@field GetAngle fun(arg1: Engine.Vector3, arg2: Engine.Vector3): number
----@field PassEvent fun(arg1: Engine.EventSystems.PointerEventData, arg2: string, arg3?: string)
+---@field DeleteAllChild fun(node?: Engine.Transform)
+---@field SetUILayer fun(object?: Engine.SceneObject, layer: integer)
+---@field ObjectIsNull fun(object?: Standard.Object): boolean
+---@field GetQRCodeForUrl fun(text: string, width: integer, height: integer): Engine.Sprite?
+---@field GetAngle fun(from: Engine.Vector3, to: Engine.Vector3): number
+---@field PassEvent fun(event: Engine.EventSystems.PointerEventData, eventType: string, unused?: string)
 HelpFun = {}
 
 ---@enum HelpFun.VERSION_STATE
@@ -3036,14 +3036,14 @@ local _ = {
 ---@field Session string? class-wide
 ---@field Default (fun(arg1: Map<string, string>, arg2: string))? class-wide
 ---@field gameinit Binding.Client? class-wide
----@field DoRequest fun(arg1?: string, arg2?: string, arg3?: string, arg4?: string, arg5?: (fun(arg1: boolean, arg2: string)), arg6: boolean)
----@field AddCallback fun(arg1?: string, arg2?: (fun(arg1: Map<string, string>, arg2: string))): boolean
+---@field DoRequest fun(method?: string, reqCode?: string, param?: string, data?: string, callback?: (fun(success: boolean, text: string)), waitResponse: boolean)
+---@field AddCallback fun(reqCode?: string, handler?: (fun(headers: Map<string, string>, text: string))): boolean
 ---@field LoopSend fun(): Engine.Routine
 ---@field GetAccount fun(): boolean
 ---@field GetPlayerUid fun(): string
 ---@field DeleAccount fun()
 ---@field GetLocalData fun(): string
----@field SaveLocalData fun(arg1?: string)
+---@field SaveLocalData fun(json?: string)
 ---@field New fun(): HttpClient?
 ---@overload fun(): HttpClient?
 HttpClient = {}
@@ -3056,11 +3056,11 @@ HttpClient = {}
 ---@class ImageFlashing2: ImageFlashing
 
 ---@class ImageReverseActive: Engine.ScriptComponent
----@field SetReverseActive fun(self: ImageReverseActive, arg1: boolean)
+---@field SetReverseActive fun(self: ImageReverseActive, toggleState: boolean)
 
 ---@class InterstitialAdMgr: Standard.Object
 ---@field GetInstance fun(): InterstitialAdMgr
----@field showInterstitialAd fun(self: InterstitialAdMgr, arg1: string, arg2?: (fun(arg1: integer)))
+---@field showInterstitialAd fun(self: InterstitialAdMgr, placementId: string, callback?: (fun(arg1: integer)))
 ---@field load fun(self: InterstitialAdMgr)
 ---@field onAdLoad fun(self: InterstitialAdMgr, arg1: Engine.AdEvent)
 ---@field onAdLoadFail fun(self: InterstitialAdMgr, arg1: Engine.AdEvent)
@@ -3076,12 +3076,12 @@ InterstitialAdMgr = {}
 ---@class KeshSecurity
 ---@field g_SendByteMap Standard.Bytes? class-wide
 ---@field g_RecvByteMap Standard.Bytes? class-wide
----@field EncodeData fun(arg1?: Standard.Bytes)
----@field DecodeData fun(arg1?: Standard.Bytes)
----@field Encrypt3DES fun(arg1: string, arg2?: string, arg3?: string): string
----@field Decrypt3DES fun(arg1: string, arg2?: string, arg3?: string): string
----@field Md5Encrypt fun(arg1: string): string
----@field Md5Decrypt fun(arg1: string): string
+---@field EncodeData fun(data?: Standard.Bytes)
+---@field DecodeData fun(data?: Standard.Bytes)
+---@field Encrypt3DES fun(text: string, passPhrase?: string, encoding?: string): string
+---@field Decrypt3DES fun(text: string, passPhrase?: string, encoding?: string): string
+---@field Md5Encrypt fun(text: string): string
+---@field Md5Decrypt fun(text: string): string
 KeshSecurity = {}
 
 ---@class LoadedAssetBundle: Standard.Object
@@ -3101,24 +3101,24 @@ KeshSecurity = {}
 ---@field loadedAssets boolean
 ---@field assetBundleCreateRequest Engine.AssetBundleLoad?
 ---@field assetBundleRequest Engine.AssetLoad?
----@field Init fun(self: LoadedAssetBundle, arg1: string, arg2: boolean, arg3?: (fun()))
+---@field Init fun(self: LoadedAssetBundle, path: string, isAsync: boolean, whenLoaded?: (fun()))
 ---@field IsLoadedAll fun(self: LoadedAssetBundle): boolean
 ---@field Reset fun(self: LoadedAssetBundle)
----@field UnloadAssetBundle fun(self: LoadedAssetBundle, arg1: boolean)
+---@field UnloadAssetBundle fun(self: LoadedAssetBundle, unloadAllLoadedObjects: boolean)
 ---@field LoadAllAssets fun(self: LoadedAssetBundle)
----@field GetAsset fun(self: LoadedAssetBundle, arg1: string, arg2: boolean): Engine.Object?
----@field GetAsset fun(self: LoadedAssetBundle, arg1: string, arg2: boolean, arg3: table|string): Engine.Object?
----@field GetAssetAsync fun(self: LoadedAssetBundle, arg1: string, arg2: boolean, arg3?: (fun(arg1: Engine.Object)), arg4?: table|string)
+---@field GetAsset fun(self: LoadedAssetBundle, name: string, search: boolean): Engine.Object?
+---@field GetAsset fun(self: LoadedAssetBundle, name: string, search: boolean, kind: table|string): Engine.Object?
+---@field GetAssetAsync fun(self: LoadedAssetBundle, name: string, findIndependAssetBundles: boolean, callback?: (fun(arg1: Engine.Object)), type?: table|string)
 ---@field New fun(arg1: string, arg2: boolean): LoadedAssetBundle?
 ---@overload fun(arg1: string, arg2: boolean): LoadedAssetBundle?
 LuaBridge.LoadedAssetBundle = {}
 
 ---@class Logger
----@field Log fun(arg1?: any)
----@field Warning fun(arg1?: any)
----@field Error fun(arg1?: any)
----@field Assert fun(arg1?: any)
----@field Exception fun(arg1?: any)
+---@field Log fun(message?: any)
+---@field Warning fun(message?: any)
+---@field Error fun(message?: any)
+---@field Assert fun(message?: any)
+---@field Exception fun(message?: any)
 Logger = {}
 
 ---@class LoopBaseNode: Engine.EventSystems.UIBehaviour
@@ -3128,9 +3128,9 @@ Logger = {}
 ---@field m_trans Engine.Transform read-only
 ---@field m_loopScrollView LoopScrollView? read-only
 ---@field OnDataChange fun(self: LoopBaseNode)
----@field OnPointerDown fun(self: LoopBaseNode, arg1: Engine.EventSystems.PointerEventData)
----@field OnPointerUp fun(self: LoopBaseNode, arg1: Engine.EventSystems.PointerEventData)
----@field OnPointerClick fun(self: LoopBaseNode, arg1: Engine.EventSystems.PointerEventData)
+---@field OnPointerDown fun(self: LoopBaseNode, event: Engine.EventSystems.PointerEventData)
+---@field OnPointerUp fun(self: LoopBaseNode, event: Engine.EventSystems.PointerEventData)
+---@field OnPointerClick fun(self: LoopBaseNode, event: Engine.EventSystems.PointerEventData)
 LuaBridge.LoopBaseNode = {}
 
 ---@class LoopScrollView: Engine.ScriptComponent
@@ -3154,9 +3154,9 @@ LuaBridge.LoopBaseNode = {}
 ---@field instantiateItems List<Engine.RectTransform> read-only
 ---@field maxPrevPos number read-only
 ---@field m_cellRect Engine.Vector2 saved
----@field SetData fun(self: LoopScrollView, arg1: List<any>|(any)[], arg2?: integer)
----@field MoveToIndex fun(self: LoopScrollView, arg1: integer)
----@field GetBaseNodeByIndex fun(self: LoopScrollView, arg1: integer): LoopBaseNode?
+---@field SetData fun(self: LoopScrollView, data: List<any>|(any)[], defaultIndex?: integer)
+---@field MoveToIndex fun(self: LoopScrollView, index: integer)
+---@field GetBaseNodeByIndex fun(self: LoopScrollView, index: integer): LoopBaseNode?
 LuaBridge.LoopScrollView = {}
 -- in templates only: m_cell Engine.RectTransform
 -- in templates only: m_page Engine.Vector2
@@ -3180,24 +3180,24 @@ LuaBridge.OnContentPosChangeEvent = {}
 LuaBridge.OnDataChangeEvent = {}
 
 ---@class LuaHelper
----@field GetLayerMask fun(arg1: string): integer
----@field GetAngle fun(arg1: number, arg2: number, arg3: number, arg4: number): number
----@field GetUTF8String fun(arg1: Standard.Bytes|string): string
----@field GetBytes fun(arg1: string): Standard.Bytes?
----@field LoadFromMemory fun(arg1: Standard.Bytes|string): Engine.AssetBundle?
+---@field GetLayerMask fun(names: string): integer
+---@field GetAngle fun(p1x: number, p1y: number, p2x: number, p2y: number): number
+---@field GetUTF8String fun(bytes: Standard.Bytes|string): string
+---@field GetBytes fun(text: string): Standard.Bytes?
+---@field LoadFromMemory fun(bytes: Standard.Bytes|string): Engine.AssetBundle?
 ---@field GCCollect fun()
 ---@field StringToHash fun(arg1: string): integer
----@field ReleaseLuaFn fun(arg1?: function)
----@field SetTextColor fun(arg1: Engine.UI.Text, arg2: string)
----@field SetImageColor fun(arg1: Engine.UI.Image, arg2: string)
----@field StringToColor fun(arg1: string): Engine.Color
+---@field ReleaseLuaFn fun(function?: function)
+---@field SetTextColor fun(text: Engine.UI.Text, color: string)
+---@field SetImageColor fun(image: Engine.UI.Image, color: string)
+---@field StringToColor fun(text: string): Engine.Color
 LuaBridge.LuaHelper = {}
 
 ---@class MainThreadDispatcher: Engine.ScriptComponent
 ---@field instance MainThreadDispatcher class-wide read-only
----@field AddRoutine fun(self: MainThreadDispatcher, arg1?: Engine.Resumable)
----@field AddAction fun(self: MainThreadDispatcher, arg1?: (fun()))
----@field AddLuaAction fun(self: MainThreadDispatcher, arg1?: function)
+---@field AddRoutine fun(self: MainThreadDispatcher, routine?: Engine.Resumable)
+---@field AddAction fun(self: MainThreadDispatcher, action?: (fun()))
+---@field AddLuaAction fun(self: MainThreadDispatcher, function?: function)
 LuaBridge.MainThreadDispatcher = {}
 
 ---@class MapData: Standard.Object
@@ -3207,7 +3207,7 @@ LuaBridge.MainThreadDispatcher = {}
 ---@field originX number
 ---@field originY number
 ---@field gridangle number
----@field GetCrd fun(self: MapData, arg1: integer, arg2: integer): Crd?
+---@field GetCrd fun(self: MapData, r: integer, c: integer): Crd?
 ---@field New fun(arg1: integer, arg2: integer, arg3: Engine.Vector2, arg4: number, arg5: number): MapData?
 ---@overload fun(arg1: integer, arg2: integer, arg3: Engine.Vector2, arg4: number, arg5: number): MapData?
 MapData = {}
@@ -3217,9 +3217,9 @@ MapData = {}
 ---@field Start fun(self: MultipleLinkButton)
 ---@field Update fun(self: MultipleLinkButton)
 ---@field GetUnderlinePropertys fun(self: MultipleLinkButton): List<UnderlineProperty>
----@field GetWidth fun(self: MultipleLinkButton, arg1: integer, arg2: List<Engine.GeneratedCharacter>|(Engine.GeneratedCharacter)[]): number
----@field GetTextAnchorPivot fun(self: MultipleLinkButton, arg1: Engine.TextAnchor): Engine.Vector2
----@field CreateUnderLines fun(self: MultipleLinkButton, arg1: List<UnderlineProperty>|(UnderlineProperty)[])
+---@field GetWidth fun(self: MultipleLinkButton, start: integer, characters: List<Engine.GeneratedCharacter>|(Engine.GeneratedCharacter)[]): number
+---@field GetTextAnchorPivot fun(self: MultipleLinkButton, alignment: Engine.TextAnchor): Engine.Vector2
+---@field CreateUnderLines fun(self: MultipleLinkButton, underlines: List<UnderlineProperty>|(UnderlineProperty)[])
 ---@field OnPointerDown fun(self: MultipleLinkButton, arg1?: Engine.EventSystems.PointerEventData)
 ---@field OnPointerUp fun(self: MultipleLinkButton, arg1?: Engine.EventSystems.PointerEventData)
 MultipleLinkButton = {}
@@ -3229,7 +3229,7 @@ MultipleLinkButton = {}
 ---@field IsInit boolean read-only
 ---@field OnUploadFinish (fun(arg1: string))?
 ---@field OnUploadError (fun(arg1: string))?
----@field Init fun(self: OSSTool, arg1: string)
+---@field Init fun(self: OSSTool, jsonparam: string)
 ---@field New fun(): OSSTool?
 ---@overload fun(): OSSTool?
 OSSTool = {}
@@ -3243,16 +3243,16 @@ OSSTool = {}
 ---@field HalfHigh number class-wide
 ---@field Init fun()
 ---@field LoadMapData fun()
----@field FindPath fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): List<Crd>?
+---@field FindPath fun(x1: integer, y1: integer, x2: integer, y2: integer): List<Crd>?
 PathFind = {}
 
 ---@class ProvinceView: Engine.ScriptComponent
----@field Init fun(self: ProvinceView, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number)
----@field SetItemCenter fun(self: ProvinceView, arg1: number, arg2: number)
----@field SetMoveSpeed fun(self: ProvinceView, arg1: number)
----@field SetScaleMin fun(self: ProvinceView, arg1: number)
----@field SetScaleMax fun(self: ProvinceView, arg1: number)
----@field SetMoveDistance fun(self: ProvinceView, arg1: number, arg2: number)
+---@field Init fun(self: ProvinceView, speed: number, smallest: number, largest: number, distanceX: number, distanceY: number)
+---@field SetItemCenter fun(self: ProvinceView, x: number, y: number)
+---@field SetMoveSpeed fun(self: ProvinceView, speed: number)
+---@field SetScaleMin fun(self: ProvinceView, scale: number)
+---@field SetScaleMax fun(self: ProvinceView, scale: number)
+---@field SetMoveDistance fun(self: ProvinceView, x: number, y: number)
 -- in templates only: item Engine.Transform
 -- in templates only: scaleMin number
 -- in templates only: scaleMax number
@@ -3271,7 +3271,7 @@ PathFind = {}
 ---@class RewardedVideoAdMgr: Standard.Object
 ---@field iswait boolean class-wide
 ---@field GetInstance fun(): RewardedVideoAdMgr
----@field showVideo fun(self: RewardedVideoAdMgr, arg1: string, arg2?: (fun(arg1: integer)))
+---@field showVideo fun(self: RewardedVideoAdMgr, placementId: string, callback?: (fun(arg1: integer)))
 ---@field load fun(self: RewardedVideoAdMgr)
 ---@field onAdLoad fun(self: RewardedVideoAdMgr, arg1: Engine.AdEvent)
 ---@field onAdLoadFail fun(self: RewardedVideoAdMgr, arg1: Engine.AdEvent)
@@ -3300,11 +3300,11 @@ SceneSingletonProject_GameConfigProject = {}
 ---@field velocity Engine.Vector2
 ---@field viewRect Engine.RectTransform read-only
 ---@field StopMovement fun(self: ScrollMove)
----@field OnInitializePotentialDrag fun(self: ScrollMove, arg1: Engine.EventSystems.PointerEventData)
----@field OnBeginDrag fun(self: ScrollMove, arg1: Engine.EventSystems.PointerEventData)
----@field OnDrag fun(self: ScrollMove, arg1: Engine.EventSystems.PointerEventData)
----@field OnEndDrag fun(self: ScrollMove, arg1: Engine.EventSystems.PointerEventData)
----@field OnScroll fun(self: ScrollMove, arg1: Engine.EventSystems.PointerEventData)
+---@field OnInitializePotentialDrag fun(self: ScrollMove, event: Engine.EventSystems.PointerEventData)
+---@field OnBeginDrag fun(self: ScrollMove, event: Engine.EventSystems.PointerEventData)
+---@field OnDrag fun(self: ScrollMove, event: Engine.EventSystems.PointerEventData)
+---@field OnEndDrag fun(self: ScrollMove, event: Engine.EventSystems.PointerEventData)
+---@field OnScroll fun(self: ScrollMove, event: Engine.EventSystems.PointerEventData)
 LuaBridge.ScrollMove = {}
 
 ---@class ScrollRectPf: Engine.UI.ScrollView
@@ -3323,27 +3323,27 @@ LuaBridge.ScrollMove = {}
 ---@field countPage number saved
 ---@field OnPointerDown fun(self: ScrollViewPage)
 ---@field OnPointerUp fun(self: ScrollViewPage)
----@field AddItem fun(self: ScrollViewPage, arg1?: Engine.SceneObject)
+---@field AddItem fun(self: ScrollViewPage, page?: Engine.SceneObject)
 ---@field DestroyAllItem fun(self: ScrollViewPage)
 ScrollViewPage = {}
 
 ---@class SecurityUtil
----@field GetMd5HashFromFile fun(arg1: string): string
----@field GetMd5HashFromStr fun(arg1: string): string
----@field GetMd5HashFromBytes fun(arg1: Standard.Bytes|string): string
----@field Getmd5JiaMi fun(arg1: string, arg2: string, arg3: string, arg4: string): string
----@field DESEncode fun(arg1?: string, arg2?: string): string
----@field DESDecode fun(arg1?: string, arg2?: string): string
----@field EncryptBase64 fun(arg1: string): string
----@field DecryptBase64 fun(arg1?: string): string?
----@field DecryptString fun(arg1?: string, arg2?: string): string?
+---@field GetMd5HashFromFile fun(path: string): string
+---@field GetMd5HashFromStr fun(text: string): string
+---@field GetMd5HashFromBytes fun(bytes: Standard.Bytes|string): string
+---@field Getmd5JiaMi fun(TimeChuo: string, UserID: string, salt_a: string, salt_b: string): string
+---@field DESEncode fun(text?: string, key?: string): string
+---@field DESDecode fun(hex?: string, key?: string): string
+---@field EncryptBase64 fun(text: string): string
+---@field DecryptBase64 fun(text?: string): string?
+---@field DecryptString fun(cipherText?: string, key?: string): string?
 LuaBridge.SecurityUtil = {}
 
 ---@class SecurityUtils
----@field EncryptData fun(arg1: Standard.Bytes|string, arg2: Standard.Bytes|string, arg3: Standard.Bytes|string): Standard.Bytes?
----@field DecryptData fun(arg1: Standard.Bytes|string, arg2: Standard.Bytes|string, arg3: Standard.Bytes|string): Standard.Bytes?
----@field DeConfusionKeyIV fun(arg1: Standard.Bytes|string): Standard.Bytes?, Standard.Bytes?
----@field GetIpAndCarrier fun(arg1?: string): string
+---@field EncryptData fun(source: Standard.Bytes|string, key: Standard.Bytes|string, iv: Standard.Bytes|string): Standard.Bytes?
+---@field DecryptData fun(source: Standard.Bytes|string, key: Standard.Bytes|string, iv: Standard.Bytes|string): Standard.Bytes?
+---@field DeConfusionKeyIV fun(blob: Standard.Bytes|string): Standard.Bytes?, Standard.Bytes?
+---@field GetIpAndCarrier fun(address?: string): string
 ---@field GetIpAndCarrierFromServer fun(): string
 ---@field Md5 fun(arg1: string): string
 ---@field FindIp fun(arg1?: string): string
@@ -3370,13 +3370,13 @@ local _ = {
 ---@field parentTargetPos Engine.Vector2 saved
 ---@field m_callback (fun())?
 ---@field IsFinish boolean
----@field InitShufflingCard fun(self: ShufflingCard, arg1: List<string>|(string)[], arg2?: (fun()))
----@field InitShufflingSingleCard fun(self: ShufflingCard, arg1: string, arg2?: (fun()))
+---@field InitShufflingCard fun(self: ShufflingCard, cards: List<string>|(string)[], action?: (fun()))
+---@field InitShufflingSingleCard fun(self: ShufflingCard, cardName: string, action?: (fun()))
 ---@field EndShufflingCard fun(self: ShufflingCard)
 ---@field ClosePanel fun(self: ShufflingCard)
----@field OnBeginDragCard fun(self: ShufflingCard, arg1: Engine.SceneObject, arg2: Engine.EventSystems.PointerEventData)
----@field OnDragCard fun(self: ShufflingCard, arg1: Engine.SceneObject, arg2: Engine.EventSystems.PointerEventData)
----@field OnDragCardEnd fun(self: ShufflingCard, arg1: Engine.SceneObject, arg2: Engine.EventSystems.PointerEventData)
+---@field OnBeginDragCard fun(self: ShufflingCard, card: Engine.SceneObject, event: Engine.EventSystems.PointerEventData)
+---@field OnDragCard fun(self: ShufflingCard, card: Engine.SceneObject, event: Engine.EventSystems.PointerEventData)
+---@field OnDragCardEnd fun(self: ShufflingCard, card: Engine.SceneObject, event: Engine.EventSystems.PointerEventData)
 ShufflingCard = {}
 
 ---@class SimpleAnimControl: Engine.ScriptComponent
@@ -3431,7 +3431,7 @@ SimpleItemBase = {}
 ---@field scrollRect Engine.UI.ScrollView? read-only
 ---@field ClipHeight integer read-only
 ---@field ItemToContentOffset integer read-only
----@field SetData fun(self: SimpleScrollView, arg1?: List<any>|(any)[])
+---@field SetData fun(self: SimpleScrollView, data?: List<any>|(any)[])
 ---@field Clear fun(self: SimpleScrollView)
 SimpleScrollView = {}
 
@@ -3467,7 +3467,7 @@ Skeleton.Bone = {}
 -- in templates only: name string
 
 ---@class Skeleton.SkeletonData: Engine.Asset
----@field GetAnimation fun(self: Skeleton.SkeletonData, arg1: string): Skeleton.Animation
+---@field GetAnimation fun(self: Skeleton.SkeletonData, name: string): Skeleton.Animation
 Skeleton.SkeletonData = {}
 -- in templates only: bones List<Skeleton.BoneData>
 -- in templates only: slots List<Skeleton.SlotData>
@@ -3479,10 +3479,10 @@ Skeleton.SkeletonData = {}
 ---@field startingLoop boolean saved
 ---@field timeScale number saved
 ---@field onEvent Engine.Events.Event_string? read-only
----@field Initialize fun(self: Skeleton.SkeletonGraphic, arg1: boolean)
----@field SetAnimation fun(self: Skeleton.SkeletonGraphic, arg1: integer, arg2: string, arg3: boolean): Skeleton.TrackEntry?
----@field ClearTrack fun(self: Skeleton.SkeletonGraphic, arg1: integer)
----@field GetBone fun(self: Skeleton.SkeletonGraphic, arg1: string): Skeleton.Bone?
+---@field Initialize fun(self: Skeleton.SkeletonGraphic, overwrite: boolean)
+---@field SetAnimation fun(self: Skeleton.SkeletonGraphic, track: integer, name: string, loops: boolean): Skeleton.TrackEntry?
+---@field ClearTrack fun(self: Skeleton.SkeletonGraphic, track: integer)
+---@field GetBone fun(self: Skeleton.SkeletonGraphic, name: string): Skeleton.Bone?
 Skeleton.SkeletonGraphic = {}
 
 ---@class Skeleton.SlotData: Standard.Object
@@ -3518,18 +3518,18 @@ local _ = {
 Skeleton.TrackEntry = {}
 
 ---@class SkeletonHelp
----@field SetAnim fun(arg1: Skeleton.SkeletonGraphic, arg2: string, arg3: boolean, arg4?: (fun(arg1: table)), arg5?: table)
----@field SetAnimEvent fun(arg1: Skeleton.SkeletonGraphic, arg2: string, arg3?: (fun()))
----@field SetLimitAnim fun(arg1: Skeleton.SkeletonGraphic, arg2: string, arg3: boolean, arg4: number, arg5?: (fun()))
----@field SetResAnim fun(arg1: Skeleton.SkeletonGraphic, arg2: Engine.Vector3, arg3?: (fun(arg1: table)), arg4?: table)
+---@field SetAnim fun(graphic: Skeleton.SkeletonGraphic, name: string, loop: boolean, callback?: (fun(arg1: table)), table?: table)
+---@field SetAnimEvent fun(graphic: Skeleton.SkeletonGraphic, eventName: string, callback?: (fun()))
+---@field SetLimitAnim fun(graphic: Skeleton.SkeletonGraphic, name: string, loop: boolean, time: number, callback?: (fun()))
+---@field SetResAnim fun(graphic: Skeleton.SkeletonGraphic, position: Engine.Vector3, callback?: (fun(arg1: table)), table?: table)
 SkeletonHelp = {}
 
 ---@class SmartTimer: Engine.ScriptComponent
 ---@field instance SmartTimer? class-wide
 ---@field serverTimeDiff integer
----@field Subscribe fun(self: SmartTimer, arg1: number, arg2: boolean, arg3: TimeEventType, arg4?: Engine.Object): TimeEvent
----@field SingleSet fun(self: SmartTimer, arg1: TimeEvent): TimeEvent
----@field Kill fun(self: SmartTimer, arg1: integer)
+---@field Subscribe fun(self: SmartTimer, callTimeFromNow: number, useTimestamp: boolean, timeEventType: TimeEventType, msgObj?: Engine.Object): TimeEvent
+---@field SingleSet fun(self: SmartTimer, event: TimeEvent): TimeEvent
+---@field Kill fun(self: SmartTimer, id: integer)
 LuaBridge.SmartTimer = {}
 
 ---@enum SortOrderType
@@ -3546,7 +3546,7 @@ local _ = {
 ---@field assetData CustomAssetHolder.AssetData? saved
 ---@field useAssetName boolean saved
 ---@field injections List<SpriteHolder.Injection> saved
----@field FindSpriteByName fun(self: SpriteHolder, arg1: string): Engine.Sprite?
+---@field FindSpriteByName fun(self: SpriteHolder, name: string): Engine.Sprite?
 SpriteHolder = {}
 
 ---@class SpriteHolder.Injection: Standard.Object
@@ -3562,7 +3562,7 @@ SpriteHolder = {}
 ---@field path string read-only
 ---@field query string read-only
 ---@field fragment string read-only
----@field Resolve fun(self: Standard.Address, arg1: string): Standard.Address?
+---@field Resolve fun(self: Standard.Address, reference: string): Standard.Address?
 ---@field Escape fun(arg1: string): string
 ---@field Unescape fun(arg1: string): string
 ---@field New fun(arg1: string): Standard.Address?
@@ -3597,35 +3597,35 @@ Standard.Bytes = {}
 ---@field millisecond integer read-only
 ---@field date Standard.DateTime? read-only
 ---@field timestamp number read-only
----@field Parse fun(arg1: string): Standard.DateTime?
----@field FromTimestamp fun(arg1: number): Standard.DateTime?
----@field AddMonths fun(self: Standard.DateTime, arg1: integer): Standard.DateTime?
----@field AddDays fun(self: Standard.DateTime, arg1: number): Standard.DateTime?
----@field AddHours fun(self: Standard.DateTime, arg1: number): Standard.DateTime?
----@field AddMinutes fun(self: Standard.DateTime, arg1: number): Standard.DateTime?
----@field AddSeconds fun(self: Standard.DateTime, arg1: number): Standard.DateTime?
+---@field Parse fun(text: string): Standard.DateTime?
+---@field FromTimestamp fun(count: number): Standard.DateTime?
+---@field AddMonths fun(self: Standard.DateTime, count: integer): Standard.DateTime?
+---@field AddDays fun(self: Standard.DateTime, count: number): Standard.DateTime?
+---@field AddHours fun(self: Standard.DateTime, count: number): Standard.DateTime?
+---@field AddMinutes fun(self: Standard.DateTime, count: number): Standard.DateTime?
+---@field AddSeconds fun(self: Standard.DateTime, count: number): Standard.DateTime?
 ---@field ToUtc fun(self: Standard.DateTime): Standard.DateTime?
 ---@field ToLocal fun(self: Standard.DateTime): Standard.DateTime?
----@field Format fun(self: Standard.DateTime, arg1: string): string
----@field Compare fun(self: Standard.DateTime, arg1: Standard.DateTime): integer
+---@field Format fun(self: Standard.DateTime, pattern: string): string
+---@field Compare fun(self: Standard.DateTime, b: Standard.DateTime): integer
 ---@field New fun(arg1: integer, arg2: integer, arg3: integer, arg4?: integer, arg5?: integer, arg6?: integer, arg7?: integer): Standard.DateTime?
 ---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4?: integer, arg5?: integer, arg6?: integer, arg7?: integer): Standard.DateTime?
 Standard.DateTime = {}
 
 ---@class Standard.List: Standard.Collection
----@field Add fun(self: Standard.List, arg1?: any)
----@field Insert fun(self: Standard.List, arg1: integer, arg2?: any)
+---@field Add fun(self: Standard.List, element?: any)
+---@field Insert fun(self: Standard.List, index: integer, element?: any)
 ---@field Remove fun(self: Standard.List, arg1?: any): boolean
----@field RemoveAt fun(self: Standard.List, arg1: integer)
----@field IndexOf fun(self: Standard.List, arg1?: any): integer
----@field Contains fun(self: Standard.List, arg1?: any): boolean
+---@field RemoveAt fun(self: Standard.List, index: integer)
+---@field IndexOf fun(self: Standard.List, element?: any): integer
+---@field Contains fun(self: Standard.List, element?: any): boolean
 
 ---@class Standard.Map: Standard.Collection
 ---@field Keys List<any> read-only
 ---@field Values List<any> read-only
----@field Add fun(self: Standard.Map, arg1?: any, arg2?: any)
+---@field Add fun(self: Standard.Map, key?: any, element?: any)
 ---@field Remove fun(self: Standard.Map, arg1?: any): boolean
----@field ContainsKey fun(self: Standard.Map, arg1?: any): boolean
+---@field ContainsKey fun(self: Standard.Map, key?: any): boolean
 
 ---@class Standard.Object
 ---@field ToString fun(self: Standard.Object): string
@@ -3634,7 +3634,7 @@ Standard.DateTime = {}
 ---@class Standard.Stream: Standard.Object
 ---@field length integer read-only
 ---@field position integer
----@field Read fun(self: Standard.Stream, arg1: integer): Standard.Bytes
+---@field Read fun(self: Standard.Stream, count: integer): Standard.Bytes
 ---@field New fun(arg1: Standard.Bytes|string): Standard.Stream?
 ---@overload fun(arg1: Standard.Bytes|string): Standard.Stream?
 Standard.Stream = {}
@@ -3650,12 +3650,12 @@ Standard.Stream = {}
 ---@field totalMinutes number read-only
 ---@field totalSeconds number read-only
 ---@field totalMilliseconds number read-only
----@field FromDays fun(arg1: number): Standard.TimeSpan?
----@field FromHours fun(arg1: number): Standard.TimeSpan?
----@field FromMinutes fun(arg1: number): Standard.TimeSpan?
----@field FromSeconds fun(arg1: number): Standard.TimeSpan?
----@field FromMilliseconds fun(arg1: number): Standard.TimeSpan?
----@field Compare fun(self: Standard.TimeSpan, arg1: Standard.TimeSpan): integer
+---@field FromDays fun(count: number): Standard.TimeSpan?
+---@field FromHours fun(count: number): Standard.TimeSpan?
+---@field FromMinutes fun(count: number): Standard.TimeSpan?
+---@field FromSeconds fun(count: number): Standard.TimeSpan?
+---@field FromMilliseconds fun(count: number): Standard.TimeSpan?
+---@field Compare fun(self: Standard.TimeSpan, b: Standard.TimeSpan): integer
 ---@field New fun(arg1: integer, arg2: integer, arg3: integer): Standard.TimeSpan?
 ---@overload fun(arg1: integer, arg2: integer, arg3: integer): Standard.TimeSpan?
 ---@field New fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): Standard.TimeSpan?
@@ -3673,7 +3673,7 @@ Standard.TimeSpan = {}
 ---@field text string
 ---@field num integer
 ---@field ImageSize Engine.Vector2
----@field SetImage fun(self: TextWrap, arg1: Engine.UI.Image, arg2?: Engine.Sprite, arg3: Engine.Vector3)
+---@field SetImage fun(self: TextWrap, image: Engine.UI.Image, sprite?: Engine.Sprite, position: Engine.Vector3)
 TextWrap = {}
 
 ---@enum TextWrap.WrapMode
@@ -3688,11 +3688,11 @@ local _ = {
 ---@field text string
 ---@field num integer
 ---@field imageSize Engine.Vector2
----@field SetImage fun(self: TextWrapEx, arg1: integer, arg2?: Engine.Sprite, arg3: Engine.Vector3)
----@field SetSizeScale fun(self: TextWrapEx, arg1: number)
----@field SetIntervalScale fun(self: TextWrapEx, arg1: number)
----@field SetCompletion fun(self: TextWrapEx, arg1: integer)
----@field SetTransFormActive fun(self: TextWrapEx, arg1: integer, arg2: boolean)
+---@field SetImage fun(self: TextWrapEx, index: integer, sprite?: Engine.Sprite, position: Engine.Vector3)
+---@field SetSizeScale fun(self: TextWrapEx, scale: number)
+---@field SetIntervalScale fun(self: TextWrapEx, scale: number)
+---@field SetCompletion fun(self: TextWrapEx, digits: integer)
+---@field SetTransFormActive fun(self: TextWrapEx, index: integer, active: boolean)
 TextWrapEx = {}
 -- in templates only: mAtlas SpriteAtlas
 -- in templates only: completion boolean
@@ -3708,8 +3708,8 @@ TextWrapEx = {}
 
 --- Appears with require "TextureScaler".
 ---@class TextureScaler
----@field scaled fun(arg1?: Engine.Texture2D, arg2: integer, arg3: integer, arg4: Engine.TextureFormat, arg5?: Engine.FilterMode): Engine.Texture2D?
----@field scale fun(arg1?: Engine.Texture2D, arg2: integer, arg3: integer, arg4?: Engine.FilterMode)
+---@field scaled fun(source?: Engine.Texture2D, width: integer, height: integer, format: Engine.TextureFormat, mode?: Engine.FilterMode): Engine.Texture2D?
+---@field scale fun(texture?: Engine.Texture2D, width: integer, height: integer, mode?: Engine.FilterMode)
 LuaBridge.TextureScaler = {}
 
 ---@class TimeEvent: Standard.Object
@@ -3721,13 +3721,13 @@ LuaBridge.TextureScaler = {}
 ---@field surplusTimeRound integer read-only
 ---@field elapsedTimeRound integer read-only
 ---@field elapsedcurrentTimeRound integer read-only
----@field SetIntervalTime fun(self: TimeEvent, arg1: number, arg2?: (fun(arg1: TimeEvent))): TimeEvent
----@field ResetInterval fun(self: TimeEvent, arg1: number): TimeEvent
----@field SetPause fun(self: TimeEvent, arg1: boolean): TimeEvent
----@field OnUpdate fun(self: TimeEvent, arg1?: (fun(arg1: TimeEvent))): TimeEvent
+---@field SetIntervalTime fun(self: TimeEvent, interval: number, onUpdate?: (fun(arg1: TimeEvent))): TimeEvent
+---@field ResetInterval fun(self: TimeEvent, interval: number): TimeEvent
+---@field SetPause fun(self: TimeEvent, pause: boolean): TimeEvent
+---@field OnUpdate fun(self: TimeEvent, onUpdate?: (fun(arg1: TimeEvent))): TimeEvent
 ---@field OnUpdate fun(self: TimeEvent, arg1: string)
----@field OnComplete fun(self: TimeEvent, arg1?: (fun(arg1: TimeEvent))): TimeEvent
----@field OnKill fun(self: TimeEvent, arg1?: (fun(arg1: TimeEvent))): TimeEvent
+---@field OnComplete fun(self: TimeEvent, onComplete?: (fun(arg1: TimeEvent))): TimeEvent
+---@field OnKill fun(self: TimeEvent, onKill?: (fun(arg1: TimeEvent))): TimeEvent
 ---@field Single fun(self: TimeEvent): TimeEvent
 ---@field Delay fun(self: TimeEvent): TimeEvent
 ---@field RunNow fun(self: TimeEvent): TimeEvent
@@ -3751,7 +3751,7 @@ TimeUtil = {}
 ---@field updateList List<TimerEntry>
 ---@field GetInstance fun(): Timer222?
 ---@field GetTimestamp fun(): integer
----@field Timeout fun(self: Timer222, arg1: integer, arg2?: (fun()), arg3: boolean, arg4: boolean, arg5?: (fun(arg1: TimerEntry))): TimerEntry?
+---@field Timeout fun(self: Timer222, interval: integer, callback?: (fun()), loop: boolean, isupdate: boolean, updatecb?: (fun(arg1: TimerEntry))): TimerEntry?
 ---@field OnUpdate fun(self: Timer222)
 ---@field New fun(): Timer222?
 ---@overload fun(): Timer222?
@@ -3765,14 +3765,14 @@ Timer222 = {}
 ---@field Callback (fun())?
 ---@field updateCB (fun(arg1: TimerEntry))?
 ---@field Cancel fun(self: TimerEntry)
----@field CompareTo fun(self: TimerEntry, arg1: TimerEntry): integer
+---@field CompareTo fun(self: TimerEntry, other: TimerEntry): integer
 ---@field New fun(): TimerEntry?
 ---@overload fun(): TimerEntry?
 TimerEntry = {}
 
 ---@class ToggleCtrl: Engine.ScriptComponent
----@field SetEnable fun(self: ToggleCtrl, arg1: boolean)
----@field SetIsOn fun(self: ToggleCtrl, arg1: boolean)
+---@field SetEnable fun(self: ToggleCtrl, enabled: boolean)
+---@field SetIsOn fun(self: ToggleCtrl, on: boolean)
 ToggleCtrl = {}
 
 ---@class ToggleObjects: Engine.ScriptComponent
@@ -3780,40 +3780,40 @@ ToggleCtrl = {}
 -- in templates only: deactiveList List<Engine.SceneObject>
 
 ---@class TransformUtil
----@field SetX fun(arg1: Engine.Transform, arg2: number, arg3: boolean)
----@field SetY fun(arg1: Engine.Transform, arg2: number, arg3: boolean)
----@field SetZ fun(arg1: Engine.Transform, arg2: number, arg3: boolean)
----@field AddX fun(arg1: Engine.Transform, arg2: number, arg3: boolean)
----@field AddY fun(arg1: Engine.Transform, arg2: number, arg3: boolean)
----@field AddZ fun(arg1: Engine.Transform, arg2: number, arg3: boolean)
----@field SetAnchoredPositionX fun(arg1: Engine.RectTransform, arg2: number)
----@field SetAnchoredPositionY fun(arg1: Engine.RectTransform, arg2: number)
----@field SetAnchoredPosition fun(arg1: Engine.RectTransform, arg2: number, arg3: number)
----@field SetSizeDeltaX fun(arg1: Engine.RectTransform, arg2: number)
----@field SetSizeDeltaY fun(arg1: Engine.RectTransform, arg2: number)
----@field SetSizeDelta fun(arg1: Engine.RectTransform, arg2: number, arg3: number)
+---@field SetX fun(transform: Engine.Transform, value: number, local: boolean)
+---@field SetY fun(transform: Engine.Transform, value: number, local: boolean)
+---@field SetZ fun(transform: Engine.Transform, value: number, local: boolean)
+---@field AddX fun(transform: Engine.Transform, amount: number, local: boolean)
+---@field AddY fun(transform: Engine.Transform, amount: number, local: boolean)
+---@field AddZ fun(transform: Engine.Transform, amount: number, local: boolean)
+---@field SetAnchoredPositionX fun(rect: Engine.RectTransform, value: number)
+---@field SetAnchoredPositionY fun(rect: Engine.RectTransform, value: number)
+---@field SetAnchoredPosition fun(rect: Engine.RectTransform, x: number, y: number)
+---@field SetSizeDeltaX fun(rect: Engine.RectTransform, value: number)
+---@field SetSizeDeltaY fun(rect: Engine.RectTransform, value: number)
+---@field SetSizeDelta fun(rect: Engine.RectTransform, x: number, y: number)
 LuaBridge.TransformUtil = {}
 
 ---@class TweenBridge
----@field AnchorPos fun(arg1: Engine.RectTransform, arg2: number, arg3: number, arg4: number, arg5: boolean): Tweening.Tween
----@field AnchorPos3D fun(arg1: Engine.RectTransform, arg2: number, arg3: number, arg4: number, arg5: number, arg6: boolean): Tweening.Tween
----@field BlendableColor fun(arg1: Engine.UI.Graphic, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number): Tweening.Tween
----@field Color fun(arg1: Engine.UI.Graphic, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number): Tweening.Tween
----@field Color fun(arg1: Engine.UI.Shadow, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number): Tweening.Tween
+---@field AnchorPos fun(target: Engine.RectTransform, x: number, y: number, duration: number, snapping: boolean): Tweening.Tween
+---@field AnchorPos3D fun(rect: Engine.RectTransform, x: number, y: number, z: number, duration: number, snapping: boolean): Tweening.Tween
+---@field BlendableColor fun(target: Engine.UI.Graphic, r: number, g: number, b: number, a: number, duration: number): Tweening.Tween
+---@field Color fun(target: Engine.UI.Graphic, r: number, g: number, b: number, a: number, duration: number): Tweening.Tween
+---@field Color fun(target: Engine.UI.Shadow, r: number, g: number, b: number, a: number, duration: number): Tweening.Tween
 ---@field Fade fun(arg1: Engine.CanvasGroup, arg2: number, arg3: number): Tweening.Tween
 ---@field Fade fun(arg1: Engine.UI.Graphic, arg2: number, arg3: number): Tweening.Tween
 ---@field Fade fun(arg1: Engine.UI.Shadow, arg2: number, arg3: number): Tweening.Tween
 ---@field FillAmount fun(arg1: Engine.UI.Image, arg2: number, arg3: number): Tweening.Tween
----@field FlexibleSize fun(arg1: Engine.UI.LayoutElement, arg2: number, arg3: number, arg4: number, arg5: boolean): Tweening.Tween
----@field MinSize fun(arg1: Engine.UI.LayoutElement, arg2: number, arg3: number, arg4: number, arg5: boolean): Tweening.Tween
----@field PreferredSize fun(arg1: Engine.UI.LayoutElement, arg2: number, arg3: number, arg4: number, arg5: boolean): Tweening.Tween
----@field JumpAnchorPos fun(arg1: Engine.RectTransform, arg2: number, arg3: number, arg4: number, arg5: integer, arg6: number, arg7: boolean): Tweening.Sequence
----@field PunchAnchorPos fun(arg1: Engine.RectTransform, arg2: number, arg3: number, arg4: number, arg5: integer, arg6: number, arg7: boolean): Tweening.Tween
----@field ShakeAnchorPos fun(arg1: Engine.RectTransform, arg2: number, arg3: number, arg4: integer, arg5: number, arg6: boolean): Tweening.Tween
----@field ShakeAnchorPos fun(arg1: Engine.RectTransform, arg2: number, arg3: number, arg4: number, arg5: integer, arg6: number, arg7: boolean): Tweening.Tween
----@field Scale fun(arg1: Engine.UI.Shadow, arg2: number, arg3: number, arg4: number): Tweening.Tween
----@field SizeDelta fun(arg1: Engine.RectTransform, arg2: number, arg3: number, arg4: number, arg5: boolean): Tweening.Tween
----@field Text fun(arg1: Engine.UI.Text, arg2: string, arg3: number, arg4: boolean, arg5: Tweening.ScrambleMode, arg6?: string): Tweening.Tween
+---@field FlexibleSize fun(target: Engine.UI.LayoutElement, x: number, y: number, duration: number, snapping: boolean): Tweening.Tween
+---@field MinSize fun(target: Engine.UI.LayoutElement, x: number, y: number, duration: number, snapping: boolean): Tweening.Tween
+---@field PreferredSize fun(target: Engine.UI.LayoutElement, x: number, y: number, duration: number, snapping: boolean): Tweening.Tween
+---@field JumpAnchorPos fun(rect: Engine.RectTransform, x: number, y: number, power: number, jumps: integer, duration: number, snapping: boolean): Tweening.Sequence
+---@field PunchAnchorPos fun(rect: Engine.RectTransform, x: number, y: number, duration: number, vibrato: integer, elasticity: number, snapping: boolean): Tweening.Tween
+---@field ShakeAnchorPos fun(rect: Engine.RectTransform, duration: number, strength: number, vibrato: integer, randomness: number, snapping: boolean): Tweening.Tween
+---@field ShakeAnchorPos fun(rect: Engine.RectTransform, duration: number, x: number, y: number, vibrato: integer, randomness: number, snapping: boolean): Tweening.Tween
+---@field Scale fun(outline: Engine.UI.Shadow, x: number, y: number, duration: number): Tweening.Tween
+---@field SizeDelta fun(target: Engine.RectTransform, x: number, y: number, duration: number, snapping: boolean): Tweening.Tween
+---@field Text fun(text: Engine.UI.Text, end: string, duration: number, richText: boolean, scramble: Tweening.ScrambleMode, characters?: string): Tweening.Tween
 ---@field Value fun(arg1: Engine.UI.Slider, arg2: number, arg3: number, arg4: boolean): Tweening.Tween
 TweenBridge = {}
 
@@ -3881,12 +3881,12 @@ Tweening.ScrambleMode = {
 }
 
 ---@class Tweening.Sequence: Tweening.Tween
----@field Append fun(self: Tweening.Sequence, arg1: Tweening.Tween): Tweening.Sequence
----@field Join fun(self: Tweening.Sequence, arg1: Tweening.Tween): Tweening.Sequence
----@field Insert fun(self: Tweening.Sequence, arg1: number, arg2: Tweening.Tween): Tweening.Sequence
----@field AppendInterval fun(self: Tweening.Sequence, arg1: number): Tweening.Sequence
----@field AppendCallback fun(self: Tweening.Sequence, arg1?: (fun())): Tweening.Sequence
----@field InsertCallback fun(self: Tweening.Sequence, arg1: number, arg2?: (fun())): Tweening.Sequence
+---@field Append fun(self: Tweening.Sequence, tween: Tweening.Tween): Tweening.Sequence
+---@field Join fun(self: Tweening.Sequence, tween: Tweening.Tween): Tweening.Sequence
+---@field Insert fun(self: Tweening.Sequence, seconds: number, tween: Tweening.Tween): Tweening.Sequence
+---@field AppendInterval fun(self: Tweening.Sequence, seconds: number): Tweening.Sequence
+---@field AppendCallback fun(self: Tweening.Sequence, callback?: (fun())): Tweening.Sequence
+---@field InsertCallback fun(self: Tweening.Sequence, seconds: number, callback?: (fun())): Tweening.Sequence
 Tweening.Sequence = {}
 
 ---@class Tweening.Tween: Engine.AsyncOperation
@@ -3896,82 +3896,82 @@ Tweening.Sequence = {}
 ---@field isComplete boolean read-only
 ---@field duration number read-only
 ---@field elapsed number read-only
----@field SetDelay fun(self: Tweening.Tween, arg1: number): Tweening.Tween
+---@field SetDelay fun(self: Tweening.Tween, seconds: number): Tweening.Tween
 ---@field SetEase fun(self: Tweening.Tween, arg1: Tweening.Ease): Tweening.Tween
 ---@field SetEase fun(self: Tweening.Tween, arg1: Engine.AnimationCurve): Tweening.Tween
----@field SetLoops fun(self: Tweening.Tween, arg1: integer, arg2?: Tweening.LoopKind): Tweening.Tween
----@field SetAutoKill fun(self: Tweening.Tween, arg1?: boolean): Tweening.Tween
----@field SetUnscaledTime fun(self: Tweening.Tween, arg1?: boolean): Tweening.Tween
----@field SetTarget fun(self: Tweening.Tween, arg1?: Standard.Object): Tweening.Tween
+---@field SetLoops fun(self: Tweening.Tween, count: integer, kind?: Tweening.LoopKind): Tweening.Tween
+---@field SetAutoKill fun(self: Tweening.Tween, autoKill?: boolean): Tweening.Tween
+---@field SetUnscaledTime fun(self: Tweening.Tween, unscaled?: boolean): Tweening.Tween
+---@field SetTarget fun(self: Tweening.Tween, target?: Standard.Object): Tweening.Tween
 ---@field From fun(self: Tweening.Tween): Tweening.Tween
 ---@field SetRelative fun(self: Tweening.Tween): Tweening.Tween
----@field SetSnapping fun(self: Tweening.Tween, arg1?: boolean): Tweening.Tween
----@field OnStart fun(self: Tweening.Tween, arg1?: (fun())): Tweening.Tween
----@field OnPlay fun(self: Tweening.Tween, arg1?: (fun())): Tweening.Tween
----@field OnUpdate fun(self: Tweening.Tween, arg1?: (fun())): Tweening.Tween
----@field OnLoop fun(self: Tweening.Tween, arg1?: (fun())): Tweening.Tween
----@field OnComplete fun(self: Tweening.Tween, arg1?: (fun())): Tweening.Tween
----@field OnKill fun(self: Tweening.Tween, arg1?: (fun())): Tweening.Tween
+---@field SetSnapping fun(self: Tweening.Tween, snapping?: boolean): Tweening.Tween
+---@field OnStart fun(self: Tweening.Tween, hook?: (fun())): Tweening.Tween
+---@field OnPlay fun(self: Tweening.Tween, hook?: (fun())): Tweening.Tween
+---@field OnUpdate fun(self: Tweening.Tween, hook?: (fun())): Tweening.Tween
+---@field OnLoop fun(self: Tweening.Tween, hook?: (fun())): Tweening.Tween
+---@field OnComplete fun(self: Tweening.Tween, hook?: (fun())): Tweening.Tween
+---@field OnKill fun(self: Tweening.Tween, hook?: (fun())): Tweening.Tween
 ---@field Play fun(self: Tweening.Tween): Tweening.Tween
 ---@field Pause fun(self: Tweening.Tween): Tweening.Tween
 ---@field Rewind fun(self: Tweening.Tween)
 ---@field Restart fun(self: Tweening.Tween)
----@field Seek fun(self: Tweening.Tween, arg1: number)
+---@field Seek fun(self: Tweening.Tween, seconds: number)
 ---@field Complete fun(self: Tweening.Tween)
----@field Kill fun(self: Tweening.Tween, arg1?: boolean)
+---@field Kill fun(self: Tweening.Tween, complete?: boolean)
 Tweening.Tween = {}
 
 ---@class Tweening.Tweens
 ---@field NewSequence fun(): Tweening.Sequence
----@field CallAfter fun(arg1: number, arg2?: (fun())): Tweening.Tween
----@field OfFloat fun(arg1?: (fun(): number), arg2?: (fun(arg1: number)), arg3: number, arg4: number): Tweening.Tween
----@field OfInteger fun(arg1?: (fun(): integer), arg2?: (fun(arg1: integer)), arg3: integer, arg4: number): Tweening.Tween
----@field OfVector2 fun(arg1?: (fun(): Engine.Vector2), arg2?: (fun(arg1: Engine.Vector2)), arg3: Engine.Vector2, arg4: number): Tweening.Tween
----@field OfVector3 fun(arg1?: (fun(): Engine.Vector3), arg2?: (fun(arg1: Engine.Vector3)), arg3: Engine.Vector3, arg4: number): Tweening.Tween
----@field OfColor fun(arg1?: (fun(): Engine.Color), arg2?: (fun(arg1: Engine.Color)), arg3: Engine.Color, arg4: number): Tweening.Tween
----@field Position fun(arg1: Engine.Transform, arg2: Engine.Vector3, arg3: number, arg4?: boolean): Tweening.Tween
----@field PositionOnAxis fun(arg1: Engine.Transform, arg2: integer, arg3: number, arg4: number, arg5?: boolean): Tweening.Tween
----@field LocalPosition fun(arg1: Engine.Transform, arg2: Engine.Vector3, arg3: number, arg4?: boolean): Tweening.Tween
----@field LocalPositionOnAxis fun(arg1: Engine.Transform, arg2: integer, arg3: number, arg4: number, arg5?: boolean): Tweening.Tween
----@field Scale fun(arg1: Engine.Transform, arg2: Engine.Vector3, arg3: number): Tweening.Tween
+---@field CallAfter fun(seconds: number, action?: (fun())): Tweening.Tween
+---@field OfFloat fun(get?: (fun(): number), set?: (fun(arg1: number)), end: number, duration: number): Tweening.Tween
+---@field OfInteger fun(get?: (fun(): integer), set?: (fun(arg1: integer)), end: integer, duration: number): Tweening.Tween
+---@field OfVector2 fun(get?: (fun(): Engine.Vector2), set?: (fun(arg1: Engine.Vector2)), end: Engine.Vector2, duration: number): Tweening.Tween
+---@field OfVector3 fun(get?: (fun(): Engine.Vector3), set?: (fun(arg1: Engine.Vector3)), end: Engine.Vector3, duration: number): Tweening.Tween
+---@field OfColor fun(get?: (fun(): Engine.Color), set?: (fun(arg1: Engine.Color)), end: Engine.Color, duration: number): Tweening.Tween
+---@field Position fun(target: Engine.Transform, end: Engine.Vector3, duration: number, snapping?: boolean): Tweening.Tween
+---@field PositionOnAxis fun(target: Engine.Transform, axis: integer, end: number, duration: number, snapping?: boolean): Tweening.Tween
+---@field LocalPosition fun(target: Engine.Transform, end: Engine.Vector3, duration: number, snapping?: boolean): Tweening.Tween
+---@field LocalPositionOnAxis fun(target: Engine.Transform, axis: integer, end: number, duration: number, snapping?: boolean): Tweening.Tween
+---@field Scale fun(target: Engine.Transform, end: Engine.Vector3, duration: number): Tweening.Tween
 ---@field Scale fun(arg1: Engine.Transform, arg2: number, arg3: number): Tweening.Tween
----@field ScaleOnAxis fun(arg1: Engine.Transform, arg2: integer, arg3: number, arg4: number): Tweening.Tween
----@field Rotation fun(arg1: Engine.Transform, arg2: Engine.Vector3, arg3: number, arg4?: boolean): Tweening.Tween
----@field LocalRotation fun(arg1: Engine.Transform, arg2: Engine.Vector3, arg3: number, arg4?: boolean): Tweening.Tween
----@field AnchoredPosition fun(arg1: Engine.RectTransform, arg2: Engine.Vector2, arg3: number, arg4?: boolean): Tweening.Tween
----@field AnchoredPositionOnAxis fun(arg1: Engine.RectTransform, arg2: integer, arg3: number, arg4: number, arg5?: boolean): Tweening.Tween
----@field AnchoredPosition3D fun(arg1: Engine.RectTransform, arg2: Engine.Vector3, arg3: number, arg4?: boolean): Tweening.Tween
----@field SizeDelta fun(arg1: Engine.RectTransform, arg2: Engine.Vector2, arg3: number, arg4?: boolean): Tweening.Tween
----@field Jump fun(arg1: Engine.RectTransform, arg2: Engine.Vector2, arg3: number, arg4: integer, arg5: number, arg6?: boolean): Tweening.Sequence
----@field Punch fun(arg1: Engine.RectTransform, arg2: Engine.Vector2, arg3: number, arg4?: integer, arg5?: number, arg6?: boolean): Tweening.Tween
----@field Shake fun(arg1: Engine.RectTransform, arg2: number, arg3: Engine.Vector2, arg4?: integer, arg5?: number, arg6?: boolean, arg7?: boolean): Tweening.Tween
+---@field ScaleOnAxis fun(target: Engine.Transform, axis: integer, end: number, duration: number): Tweening.Tween
+---@field Rotation fun(target: Engine.Transform, angles: Engine.Vector3, duration: number, shortest?: boolean): Tweening.Tween
+---@field LocalRotation fun(target: Engine.Transform, angles: Engine.Vector3, duration: number, shortest?: boolean): Tweening.Tween
+---@field AnchoredPosition fun(target: Engine.RectTransform, end: Engine.Vector2, duration: number, snapping?: boolean): Tweening.Tween
+---@field AnchoredPositionOnAxis fun(target: Engine.RectTransform, axis: integer, end: number, duration: number, snapping?: boolean): Tweening.Tween
+---@field AnchoredPosition3D fun(target: Engine.RectTransform, end: Engine.Vector3, duration: number, snapping?: boolean): Tweening.Tween
+---@field SizeDelta fun(target: Engine.RectTransform, end: Engine.Vector2, duration: number, snapping?: boolean): Tweening.Tween
+---@field Jump fun(target: Engine.RectTransform, end: Engine.Vector2, height: number, jumps: integer, duration: number, snapping?: boolean): Tweening.Sequence
+---@field Punch fun(target: Engine.RectTransform, punch: Engine.Vector2, duration: number, vibrato?: integer, elasticity?: number, snapping?: boolean): Tweening.Tween
+---@field Shake fun(target: Engine.RectTransform, duration: number, strength: Engine.Vector2, vibrato?: integer, randomness?: number, snapping?: boolean, fadeOut?: boolean): Tweening.Tween
 ---@field Shake fun(arg1: Engine.RectTransform, arg2: number, arg3: number, arg4?: integer, arg5?: number, arg6?: boolean, arg7?: boolean): Tweening.Tween
 ---@field Colorize fun(arg1: Engine.UI.Graphic, arg2: Engine.Color, arg3: number): Tweening.Tween
 ---@field Colorize fun(arg1: Engine.UI.Shadow, arg2: Engine.Color, arg3: number): Tweening.Tween
----@field BlendColor fun(arg1: Engine.UI.Graphic, arg2: Engine.Color, arg3: number): Tweening.Tween
+---@field BlendColor fun(target: Engine.UI.Graphic, end: Engine.Color, duration: number): Tweening.Tween
 ---@field Fade fun(arg1: Engine.UI.Graphic, arg2: number, arg3: number): Tweening.Tween
 ---@field Fade fun(arg1: Engine.UI.Shadow, arg2: number, arg3: number): Tweening.Tween
 ---@field Fade fun(arg1: Engine.CanvasGroup, arg2: number, arg3: number): Tweening.Tween
----@field EffectDistance fun(arg1: Engine.UI.Shadow, arg2: Engine.Vector2, arg3: number): Tweening.Tween
----@field FillAmount fun(arg1: Engine.UI.Image, arg2: number, arg3: number): Tweening.Tween
----@field FontSize fun(arg1: Engine.UI.Text, arg2: integer, arg3: number): Tweening.Tween
+---@field EffectDistance fun(target: Engine.UI.Shadow, end: Engine.Vector2, duration: number): Tweening.Tween
+---@field FillAmount fun(target: Engine.UI.Image, end: number, duration: number): Tweening.Tween
+---@field FontSize fun(target: Engine.UI.Text, end: integer, duration: number): Tweening.Tween
 ---@field TypeText fun(arg1: Engine.UI.Text, arg2: string, arg3: number, arg4?: boolean, arg5?: Tweening.ScrambleMode, arg6?: string): Tweening.Tween
----@field MinSize fun(arg1: Engine.UI.LayoutElement, arg2: Engine.Vector2, arg3: number, arg4?: boolean): Tweening.Tween
----@field PreferredSize fun(arg1: Engine.UI.LayoutElement, arg2: Engine.Vector2, arg3: number, arg4?: boolean): Tweening.Tween
----@field FlexibleSize fun(arg1: Engine.UI.LayoutElement, arg2: Engine.Vector2, arg3: number, arg4?: boolean): Tweening.Tween
----@field SliderValue fun(arg1: Engine.UI.Slider, arg2: number, arg3: number, arg4?: boolean): Tweening.Tween
----@field Scroll fun(arg1: Engine.UI.ScrollView, arg2: Engine.Vector2, arg3: number): Tweening.Tween
----@field ScrollOnAxis fun(arg1: Engine.UI.ScrollView, arg2: integer, arg3: number, arg4: number): Tweening.Tween
----@field MaterialFloat fun(arg1: Engine.Material, arg2: string, arg3: number, arg4: number): Tweening.Tween
----@field MaterialVector fun(arg1: Engine.Material, arg2: string, arg3: Engine.Vector4, arg4: number): Tweening.Tween
----@field MaterialColor fun(arg1: Engine.Material, arg2: string, arg3: Engine.Color, arg4: number): Tweening.Tween
----@field Play fun(arg1?: Standard.Object): integer
----@field Pause fun(arg1?: Standard.Object): integer
----@field Restart fun(arg1?: Standard.Object): integer
----@field Complete fun(arg1?: Standard.Object): integer
----@field Kill fun(arg1?: Standard.Object, arg2?: boolean): integer
----@field KillAll fun(arg1?: boolean)
----@field IsTweening fun(arg1?: Standard.Object): boolean
+---@field MinSize fun(target: Engine.UI.LayoutElement, end: Engine.Vector2, duration: number, snapping?: boolean): Tweening.Tween
+---@field PreferredSize fun(target: Engine.UI.LayoutElement, end: Engine.Vector2, duration: number, snapping?: boolean): Tweening.Tween
+---@field FlexibleSize fun(target: Engine.UI.LayoutElement, end: Engine.Vector2, duration: number, snapping?: boolean): Tweening.Tween
+---@field SliderValue fun(target: Engine.UI.Slider, end: number, duration: number, snapping?: boolean): Tweening.Tween
+---@field Scroll fun(target: Engine.UI.ScrollView, end: Engine.Vector2, duration: number): Tweening.Tween
+---@field ScrollOnAxis fun(target: Engine.UI.ScrollView, axis: integer, end: number, duration: number): Tweening.Tween
+---@field MaterialFloat fun(target: Engine.Material, property: string, end: number, duration: number): Tweening.Tween
+---@field MaterialVector fun(target: Engine.Material, property: string, end: Engine.Vector4, duration: number): Tweening.Tween
+---@field MaterialColor fun(target: Engine.Material, property: string, end: Engine.Color, duration: number): Tweening.Tween
+---@field Play fun(target?: Standard.Object): integer
+---@field Pause fun(target?: Standard.Object): integer
+---@field Restart fun(target?: Standard.Object): integer
+---@field Complete fun(target?: Standard.Object): integer
+---@field Kill fun(target?: Standard.Object, complete?: boolean): integer
+---@field KillAll fun(complete?: boolean)
+---@field IsTweening fun(target?: Standard.Object): boolean
 Tweening.Tweens = {}
 
 ---@class UI.Extension.TextGradientColor: Engine.UI.MeshEffect
@@ -3987,15 +3987,15 @@ LuaBridge.GameEventCollector = {}
 ---@field projectName string? saved
 ---@field packageName string? saved
 ---@field moduleName string? saved
----@field OnPointerDown fun(self: UIExtend.GameEventSource, arg1?: Engine.EventSystems.EventData)
----@field OnPointerUp fun(self: UIExtend.GameEventSource, arg1?: Engine.EventSystems.EventData)
----@field OnBeginDrag fun(self: UIExtend.GameEventSource, arg1?: Engine.EventSystems.EventData)
----@field OnDrag fun(self: UIExtend.GameEventSource, arg1?: Engine.EventSystems.EventData)
----@field OnEndDrag fun(self: UIExtend.GameEventSource, arg1?: Engine.EventSystems.EventData)
----@field OnDrop fun(self: UIExtend.GameEventSource, arg1?: Engine.EventSystems.EventData)
----@field OnPointerClick fun(self: UIExtend.GameEventSource, arg1?: Engine.EventSystems.EventData)
----@field OnSelect fun(self: UIExtend.GameEventSource, arg1?: Engine.EventSystems.EventData)
----@field OnCancel fun(self: UIExtend.GameEventSource, arg1?: Engine.EventSystems.EventData)
+---@field OnPointerDown fun(self: UIExtend.GameEventSource, event?: Engine.EventSystems.EventData)
+---@field OnPointerUp fun(self: UIExtend.GameEventSource, event?: Engine.EventSystems.EventData)
+---@field OnBeginDrag fun(self: UIExtend.GameEventSource, event?: Engine.EventSystems.EventData)
+---@field OnDrag fun(self: UIExtend.GameEventSource, event?: Engine.EventSystems.EventData)
+---@field OnEndDrag fun(self: UIExtend.GameEventSource, event?: Engine.EventSystems.EventData)
+---@field OnDrop fun(self: UIExtend.GameEventSource, event?: Engine.EventSystems.EventData)
+---@field OnPointerClick fun(self: UIExtend.GameEventSource, event?: Engine.EventSystems.EventData)
+---@field OnSelect fun(self: UIExtend.GameEventSource, event?: Engine.EventSystems.EventData)
+---@field OnCancel fun(self: UIExtend.GameEventSource, event?: Engine.EventSystems.EventData)
 ---@field OnButtonClick fun(self: UIExtend.GameEventSource, arg1?: Engine.EventSystems.PointerEventData)
 
 ---@class UIExtend.GameUIEventDispatcher
@@ -4011,18 +4011,18 @@ LuaBridge.GameEventCollector = {}
 ---@field onPressUpFn function? class-wide
 ---@field onValueChangedFn function? class-wide
 ---@field onEndEditFn function? class-wide
----@field onPressHandle fun(arg1?: string, arg2?: string, arg3?: Engine.SceneObject, arg4?: any)
----@field onPressUpHandle fun(arg1?: string, arg2?: string, arg3?: Engine.SceneObject, arg4?: any)
----@field onClickHandle fun(arg1?: string, arg2?: string, arg3?: Engine.SceneObject)
----@field onClickHandle fun(arg1?: string, arg2?: string, arg3?: Engine.SceneObject, arg4?: any)
----@field onBeginDragHandle fun(arg1?: string, arg2?: string, arg3?: Engine.SceneObject, arg4?: any)
----@field onDragHandle fun(arg1?: string, arg2?: string, arg3?: Engine.SceneObject, arg4?: any)
----@field onEndDragHandle fun(arg1?: string, arg2?: string, arg3?: Engine.SceneObject, arg4?: any)
----@field onDropHandle fun(arg1?: string, arg2?: string, arg3?: Engine.SceneObject, arg4?: any)
----@field onSelectHandle fun(arg1?: string, arg2?: string, arg3?: Engine.SceneObject, arg4?: any)
----@field onCancelHandle fun(arg1?: string, arg2?: string, arg3?: Engine.SceneObject, arg4?: any)
----@field onEndEditHandle fun(arg1?: string, arg2?: string, arg3?: Engine.SceneObject, arg4?: any)
----@field onCustomerHandle fun(arg1?: string, arg2?: string, arg3?: Engine.SceneObject, arg4?: any)
+---@field onPressHandle fun(packageName?: string, moduleName?: string, sender?: Engine.SceneObject, argument?: any)
+---@field onPressUpHandle fun(packageName?: string, moduleName?: string, sender?: Engine.SceneObject, argument?: any)
+---@field onClickHandle fun(packageName?: string, moduleName?: string, sender?: Engine.SceneObject)
+---@field onClickHandle fun(packageName?: string, moduleName?: string, sender?: Engine.SceneObject, argument?: any)
+---@field onBeginDragHandle fun(packageName?: string, moduleName?: string, sender?: Engine.SceneObject, argument?: any)
+---@field onDragHandle fun(packageName?: string, moduleName?: string, sender?: Engine.SceneObject, argument?: any)
+---@field onEndDragHandle fun(packageName?: string, moduleName?: string, sender?: Engine.SceneObject, argument?: any)
+---@field onDropHandle fun(packageName?: string, moduleName?: string, sender?: Engine.SceneObject, argument?: any)
+---@field onSelectHandle fun(packageName?: string, moduleName?: string, sender?: Engine.SceneObject, argument?: any)
+---@field onCancelHandle fun(packageName?: string, moduleName?: string, sender?: Engine.SceneObject, argument?: any)
+---@field onEndEditHandle fun(packageName?: string, moduleName?: string, sender?: Engine.SceneObject, argument?: any)
+---@field onCustomerHandle fun(packageName?: string, moduleName?: string, sender?: Engine.SceneObject, argument?: any)
 ---@field RemoveAllEvents fun()
 UIExtend.GameUIEventDispatcher = {}
 
@@ -4041,10 +4041,10 @@ UIExtend.GameUIEventDispatcher = {}
 ---@field showerHeight number read-only
 ---@field frameCount integer read-only
 ---@field duration number read-only
----@field Play fun(self: UIImageAnimation, arg1: integer)
----@field Stop fun(self: UIImageAnimation, arg1: integer)
----@field RegistMovieEvent fun(self: UIImageAnimation, arg1: integer, arg2?: (fun(arg1: integer)), arg3: boolean)
----@field UnregistMovieEvent fun(self: UIImageAnimation, arg1: integer, arg2?: (fun(arg1: integer)))
+---@field Play fun(self: UIImageAnimation, frame: integer)
+---@field Stop fun(self: UIImageAnimation, frame: integer)
+---@field RegistMovieEvent fun(self: UIImageAnimation, frame: integer, handler?: (fun(arg1: integer)), replace: boolean)
+---@field UnregistMovieEvent fun(self: UIImageAnimation, frame: integer, handler?: (fun(arg1: integer)))
 UIImageAnimation = {}
 
 ---@class UIPolygon: Engine.UI.Image
@@ -4065,8 +4065,8 @@ UIImageAnimation = {}
 ---@field states List<UIStateSwitcher.State> saved
 ---@field Targets List<Engine.SceneObject> saved
 ---@field CurrentStateID string? read-only
----@field SwitchState fun(self: UIStateSwitcher, arg1?: string)
----@field SwitchStateUsingID fun(self: UIStateSwitcher, arg1?: string)
+---@field SwitchState fun(self: UIStateSwitcher, name?: string)
+---@field SwitchStateUsingID fun(self: UIStateSwitcher, id?: string)
 UIStateSwitcher = {}
 
 ---@class UIStateSwitcher.GOState: Standard.Object
@@ -4093,8 +4093,8 @@ UIStateSwitcher = {}
 ---@field Distance number saved
 ---@field OnDragFinsh (fun(arg1: UIWrapContent.FinishType, arg2: integer))?
 ---@field updateChildrenCallback (fun(arg1: integer, arg2: Engine.SceneObject, arg3: integer))?
----@field SetAmount fun(self: UIWrapContent, arg1: integer)
----@field AddCount fun(self: UIWrapContent, arg1: integer)
+---@field SetAmount fun(self: UIWrapContent, count: integer)
+---@field AddCount fun(self: UIWrapContent, count: integer)
 UIWrapContent = {}
 -- in templates only: m_scrollRect Engine.UI.ScrollView
 
@@ -4109,7 +4109,7 @@ local _ = {
 
 ---@class UiCtrl: Engine.ScriptComponent
 ---@field cb (fun(arg1: string, arg2: Engine.EventSystems.PointerEventData))?
----@field init fun(self: UiCtrl, arg1?: (fun(arg1: string, arg2: Engine.EventSystems.PointerEventData)))
+---@field init fun(self: UiCtrl, callback?: (fun(arg1: string, arg2: Engine.EventSystems.PointerEventData)))
 UiCtrl = {}
 
 ---@class UiPinchZoom: Engine.ScriptComponent
@@ -4148,33 +4148,33 @@ Uploader.UpLoader = {}
 ---@field usePaymentLimit boolean class-wide
 ---@field showSwitchAccount boolean class-wide
 ---@field InitVerified fun()
----@field SendVerfied fun(arg1?: (fun(arg1: integer)), arg2: string)
----@field IsVerified fun(arg1?: (fun(arg1: boolean)))
----@field CheckAgeArea fun(arg1?: (fun(arg1: integer)))
+---@field SendVerfied fun(callback?: (fun(arg1: integer)), userIdentifier: string)
+---@field IsVerified fun(callback?: (fun(arg1: boolean)))
+---@field CheckAgeArea fun(callback?: (fun(arg1: integer)))
 VerifiedMgr = {}
 
 ---@class ViewUtil
----@field InitViewObject fun(arg1: string, arg2: string, arg3: integer): Engine.SceneObject
----@field InitViewObjectAsync fun(arg1: string, arg2: string, arg3: integer, arg4?: (fun(arg1: Engine.SceneObject)))
----@field InitCanvas fun(arg1: Engine.SceneObject, arg2: integer)
----@field SetCanvasData fun(arg1: Engine.Transform, arg2: Engine.Canvas)
----@field ShowTop fun(arg1: Engine.SceneObject)
----@field InitObject fun(arg1: string, arg2: string, arg3: Engine.SceneObject): Engine.SceneObject?
----@field InitTable fun(arg1: string, arg2: string): Engine.SceneObject
----@field AddChild fun(arg1?: Engine.SceneObject, arg2: Engine.SceneObject, arg3?: string): Engine.SceneObject
----@field DestroyChilds fun(arg1: Engine.SceneObject)
----@field TweenAnchorPos fun(arg1: Engine.RectTransform, arg2: number, arg3: number, arg4: number, arg5: boolean): Tweening.Tween
----@field GetTextFromeAssetBundle fun(arg1: string, arg2: string): Engine.TextAsset?
----@field GetTexture2DFromeAssetBundle fun(arg1: string, arg2: string): Engine.Texture2D?
----@field GetSpriteFromeAssetBundle fun(arg1: string, arg2: string): Engine.Sprite?
----@field GetFontFromAssetBundle fun(arg1: string, arg2: string): Engine.Font?
----@field GetSkeletonDataFromAssetBundle fun(arg1: string, arg2: string): Skeleton.SkeletonData?
----@field GetMaterialFromAssetBundle fun(arg1: string, arg2: string): Engine.Material?
+---@field InitViewObject fun(bundlePath: string, name: string, showLayer: integer): Engine.SceneObject
+---@field InitViewObjectAsync fun(bundlePath: string, name: string, showLayer: integer, callback?: (fun(arg1: Engine.SceneObject)))
+---@field InitCanvas fun(view: Engine.SceneObject, showLayer: integer)
+---@field SetCanvasData fun(view: Engine.Transform, canvas: Engine.Canvas)
+---@field ShowTop fun(view: Engine.SceneObject)
+---@field InitObject fun(bundlePath: string, name: string, parent: Engine.SceneObject): Engine.SceneObject?
+---@field InitTable fun(bundlePath: string, name: string): Engine.SceneObject
+---@field AddChild fun(parent?: Engine.SceneObject, original: Engine.SceneObject, name?: string): Engine.SceneObject
+---@field DestroyChilds fun(object: Engine.SceneObject)
+---@field TweenAnchorPos fun(rect: Engine.RectTransform, x: number, y: number, duration: number, snapping: boolean): Tweening.Tween
+---@field GetTextFromeAssetBundle fun(bundlePath: string, name: string): Engine.TextAsset?
+---@field GetTexture2DFromeAssetBundle fun(bundlePath: string, name: string): Engine.Texture2D?
+---@field GetSpriteFromeAssetBundle fun(bundlePath: string, name: string): Engine.Sprite?
+---@field GetFontFromAssetBundle fun(bundlePath: string, name: string): Engine.Font?
+---@field GetSkeletonDataFromAssetBundle fun(bundlePath: string, name: string): Skeleton.SkeletonData?
+---@field GetMaterialFromAssetBundle fun(bundlePath: string, name: string): Engine.Material?
 LuaBridge.ViewUtil = {}
 
 ---@class VoiceClient: Standard.Object
----@field PutObject fun(self: VoiceClient, arg1: string, arg2: string)
----@field Pull fun(self: VoiceClient, arg1: string, arg2: string)
+---@field PutObject fun(self: VoiceClient, key: string, file: string)
+---@field Pull fun(self: VoiceClient, key: string, path: string)
 VoiceClient = {}
 
 ---@class WWWOperation: Engine.Resumable
@@ -4184,17 +4184,17 @@ VoiceClient = {}
 ---@field error string? read-only
 ---@field text string? read-only
 ---@field texture Engine.Texture2D? read-only
----@field Subscribe fun(self: WWWOperation, arg1?: (fun(arg1: WWWOperation)), arg2?: (fun(arg1: WWWOperation))): WWWOperation
----@field SubscribeWithProgress fun(self: WWWOperation, arg1?: (fun(arg1: WWWOperation)), arg2?: (fun(arg1: WWWOperation)), arg3?: (fun(arg1: WWWOperation))): WWWOperation
+---@field Subscribe fun(self: WWWOperation, onNext?: (fun(arg1: WWWOperation)), onError?: (fun(arg1: WWWOperation))): WWWOperation
+---@field SubscribeWithProgress fun(self: WWWOperation, onNext?: (fun(arg1: WWWOperation)), onError?: (fun(arg1: WWWOperation)), onProgress?: (fun(arg1: WWWOperation))): WWWOperation
 LuaBridge.WWWOperation = {}
 
 ---@class WWWUtil
----@field Get fun(arg1: string): WWWOperation?
----@field GetSafe fun(arg1: string, arg2: number): WWWOperation?
----@field Post fun(arg1: string, arg2: Engine.WebForm, arg3?: (fun(arg1: number))): WWWOperation?
----@field Post_Data fun(arg1: string, arg2: Standard.Bytes|string, arg3?: Map<string, string>|table<string, string>): WWWOperation?
----@field GetFromWebRequest fun(arg1: string, arg2?: number): WWWOperation?
----@field GetConcurrence fun(arg1: List<string>|(string)[], arg2: number, arg3?: (fun(arg1: WWWOperation)), arg4?: (fun(arg1: WWWOperation)))
+---@field Get fun(url: string): WWWOperation?
+---@field GetSafe fun(url: string, overTime: number): WWWOperation?
+---@field Post fun(url: string, form: Engine.WebForm, progress?: (fun(arg1: number))): WWWOperation?
+---@field Post_Data fun(url: string, postData: Standard.Bytes|string, headers?: Map<string, string>|table<string, string>): WWWOperation?
+---@field GetFromWebRequest fun(url: string, overTime?: number): WWWOperation?
+---@field GetConcurrence fun(urls: List<string>|(string)[], timeOut: number, onComplete?: (fun(arg1: WWWOperation)), onError?: (fun(arg1: WWWOperation)))
 LuaBridge.WWWUtil = {}
 
 ---@class WaitWhirl: Engine.ScriptComponent
@@ -4205,14 +4205,14 @@ LuaBridge.WWWUtil = {}
 
 ---@class WavUtility
 ---@field BlockSize_16Bit integer class-wide read-only
----@field ToClip fun(arg1: string): Engine.SoundClip?
+---@field ToClip fun(text: string): Engine.SoundClip?
 ---@field ToClip fun(arg1: Standard.Bytes|string, arg2?: integer, arg3?: string): Engine.SoundClip?
 ---@field FromClip fun(arg1: Engine.SoundClip): Standard.Bytes?
 ---@field FromClip fun(arg1: Engine.SoundClip, arg2?: string, arg3?: boolean, arg4?: string): Standard.Bytes?, string?
 ---@field FromClip fun(arg1: Engine.SoundClip, arg2: boolean, arg3?: string): Standard.Bytes?, string?
----@field BitDepth fun(arg1: Engine.SoundClip): integer
----@field CustomToClip fun(arg1: string, arg2: integer): Engine.SoundClip?
----@field CustomFromClip fun(arg1: Engine.SoundClip, arg2: number, arg3: number): Standard.Bytes?
+---@field BitDepth fun(clip: Engine.SoundClip): integer
+---@field CustomToClip fun(filePath: string, sampleRate: integer): Engine.SoundClip?
+---@field CustomFromClip fun(clip: Engine.SoundClip, realLen: number, totalLen: number): Standard.Bytes?
 LuaBridge.WavUtility = {}
 
 ---@class WebView: Engine.ScriptComponent
@@ -4228,7 +4228,7 @@ LuaBridge.WavUtility = {}
 ---@field objClose Engine.SceneObject? saved
 ---@field InnerView Browser.View? read-only
 ---@field Init fun(self: WebView, arg1: string, arg2: Engine.Color, arg3: integer, arg4: boolean)
----@field Init fun(self: WebView, arg1: string, arg2: number, arg3: number, arg4: number, arg5: number, arg6: integer, arg7: boolean)
+---@field Init fun(self: WebView, url: string, r: number, g: number, b: number, a: number, kind: integer, autoshow: boolean)
 ---@field Close fun(self: WebView)
 WebView = {}
 
@@ -4243,36 +4243,36 @@ WebView = {}
 ---@field userAgent string read-only
 ---@field screenWidth integer class-wide read-only
 ---@field Init fun(self: WebViewEx, arg1: boolean)
----@field Load fun(self: WebViewEx, arg1: string)
----@field LoadHTMLString fun(self: WebViewEx, arg1: string, arg2?: string)
+---@field Load fun(self: WebViewEx, url: string)
+---@field LoadHTMLString fun(self: WebViewEx, html: string, base?: string)
 ---@field Stop fun(self: WebViewEx)
 ---@field Reload fun(self: WebViewEx)
 ---@field GoBack fun(self: WebViewEx)
 ---@field GoForward fun(self: WebViewEx)
 ---@field CanGoBack fun(self: WebViewEx): boolean
 ---@field CanGoForward fun(self: WebViewEx): boolean
----@field EvaluatingJavaScript fun(self: WebViewEx, arg1: string)
----@field AddJavaScript fun(self: WebViewEx, arg1: string)
+---@field EvaluatingJavaScript fun(self: WebViewEx, script: string)
+---@field AddJavaScript fun(self: WebViewEx, script: string)
 ---@field CleanCache fun(self: WebViewEx)
 ---@field SetCookie fun(arg1: string, arg2: string, arg3?: boolean)
 ---@field GetCookie fun(arg1: string, arg2: string, arg3?: boolean): string
----@field AddPermissionRequestTrustSite fun(self: WebViewEx, arg1: string)
----@field AddUrlScheme fun(self: WebViewEx, arg1: string)
----@field RemoveUrlScheme fun(self: WebViewEx, arg1: string)
----@field SetHeaderField fun(self: WebViewEx, arg1: string, arg2: string)
----@field SetVerticalScrollBarShow fun(self: WebViewEx, arg1: boolean)
----@field SetHorizontalScrollBarShow fun(self: WebViewEx, arg1: boolean)
----@field SetAllowAutoPlay fun(self: WebViewEx, arg1: boolean)
+---@field AddPermissionRequestTrustSite fun(self: WebViewEx, url: string)
+---@field AddUrlScheme fun(self: WebViewEx, scheme: string)
+---@field RemoveUrlScheme fun(self: WebViewEx, scheme: string)
+---@field SetHeaderField fun(self: WebViewEx, name: string, value: string)
+---@field SetVerticalScrollBarShow fun(self: WebViewEx, shown: boolean)
+---@field SetHorizontalScrollBarShow fun(self: WebViewEx, shown: boolean)
+---@field SetAllowAutoPlay fun(self: WebViewEx, allowed: boolean)
 ---@field SetAllowInlinePlay fun(self: WebViewEx, arg1: boolean)
----@field SetUserAgent fun(self: WebViewEx, arg1: string)
----@field SetBackgroundColor fun(self: WebViewEx, arg1: Engine.Color)
----@field SetBackgroundColor fun(self: WebViewEx, arg1: number, arg2: number, arg3: number, arg4: number)
+---@field SetUserAgent fun(self: WebViewEx, text: string)
+---@field SetBackgroundColor fun(self: WebViewEx, color: Engine.Color)
+---@field SetBackgroundColor fun(self: WebViewEx, r: number, g: number, b: number, a: number)
 ---@field Show fun(self: WebViewEx)
----@field Show fun(self: WebViewEx, arg1: boolean, arg2: Browser.Edge, arg3: number, arg4?: (fun()))
+---@field Show fun(self: WebViewEx, fade: boolean, edge: Browser.Edge, seconds: number, then?: (fun()))
 ---@field Hide fun(self: WebViewEx)
----@field Hide fun(self: WebViewEx, arg1: boolean, arg2: Browser.Edge, arg3: number, arg4?: (fun()))
----@field SetEdgeInsets fun(self: WebViewEx, arg1: Engine.Camera, arg2: Engine.SceneObject, arg3: Engine.SceneObject)
----@field SetMargins fun(self: WebViewEx, arg1: integer, arg2: integer, arg3: integer, arg4: integer)
+---@field Hide fun(self: WebViewEx, fade: boolean, edge: Browser.Edge, seconds: number, then?: (fun()))
+---@field SetEdgeInsets fun(self: WebViewEx, camera: Engine.Camera, leftTop: Engine.SceneObject, rightBottom: Engine.SceneObject)
+---@field SetMargins fun(self: WebViewEx, top: integer, bottom: integer, left: integer, right: integer)
 ---@field ConvertPixelToPoint fun(arg1: number, arg2: boolean): integer
 WebViewEx = {}
 
@@ -4316,26 +4316,26 @@ iPhoneSpeaker = {}
 ---@field currentRow integer read-only
 ---@field isMoveFirst boolean read-only
 ---@field isMoveLast boolean read-only
----@field SetData fun(self: quenfold.UI.QuickGrid, arg1?: List<any>|(any)[], arg2?: integer)
+---@field SetData fun(self: quenfold.UI.QuickGrid, data?: List<any>|(any)[], moveIndex?: integer)
 ---@field Clear fun(self: quenfold.UI.QuickGrid)
 ---@field Refresh fun(self: quenfold.UI.QuickGrid)
----@field RefreshItem fun(self: quenfold.UI.QuickGrid, arg1?: any)
----@field MoveIndex fun(self: quenfold.UI.QuickGrid, arg1: integer)
----@field MoveByData fun(self: quenfold.UI.QuickGrid, arg1?: any)
----@field SelectIndex fun(self: quenfold.UI.QuickGrid, arg1: boolean, arg2: integer)
----@field SelectData fun(self: quenfold.UI.QuickGrid, arg1: boolean, arg2?: List<any>|(any)[])
----@field SetSelectData fun(self: quenfold.UI.QuickGrid, arg1?: List<any>|(any)[])
+---@field RefreshItem fun(self: quenfold.UI.QuickGrid, data?: any)
+---@field MoveIndex fun(self: quenfold.UI.QuickGrid, index: integer)
+---@field MoveByData fun(self: quenfold.UI.QuickGrid, data?: any)
+---@field SelectIndex fun(self: quenfold.UI.QuickGrid, selected: boolean, index: integer)
+---@field SelectData fun(self: quenfold.UI.QuickGrid, selected: boolean, data?: List<any>|(any)[])
+---@field SetSelectData fun(self: quenfold.UI.QuickGrid, data?: List<any>|(any)[])
 ---@field SelectAll fun(self: quenfold.UI.QuickGrid)
 ---@field UnSelect fun(self: quenfold.UI.QuickGrid)
----@field ShowItemPanel fun(self: quenfold.UI.QuickGrid, arg1?: any)
----@field ShowItemPanel fun(self: quenfold.UI.QuickGrid, arg1: integer)
----@field HideItemPanel fun(self: quenfold.UI.QuickGrid, arg1?: boolean)
+---@field ShowItemPanel fun(self: quenfold.UI.QuickGrid, data?: any)
+---@field ShowItemPanel fun(self: quenfold.UI.QuickGrid, index: integer)
+---@field HideItemPanel fun(self: quenfold.UI.QuickGrid, useEffect?: boolean)
 ---@field CalculateRows fun(self: quenfold.UI.QuickGrid)
----@field SetUserData fun(self: quenfold.UI.QuickGrid, arg1: string, arg2?: any)
----@field SetUserEvent fun(self: quenfold.UI.QuickGrid, arg1: string, arg2?: function)
----@field GetUserData fun(self: quenfold.UI.QuickGrid, arg1: string): any
----@field GetUserData fun(self: quenfold.UI.QuickGrid, arg1: string, arg2: table|string): Standard.Object?
----@field GetUserEvent fun(self: quenfold.UI.QuickGrid, arg1: string): function?
+---@field SetUserData fun(self: quenfold.UI.QuickGrid, key: string, value?: any)
+---@field SetUserEvent fun(self: quenfold.UI.QuickGrid, key: string, event?: function)
+---@field GetUserData fun(self: quenfold.UI.QuickGrid, key: string): any
+---@field GetUserData fun(self: quenfold.UI.QuickGrid, key: string, kind: table|string): Standard.Object?
+---@field GetUserEvent fun(self: quenfold.UI.QuickGrid, key: string): function?
 quenfold.UI.QuickGrid = {}
 
 ---@enum quenfold.UI.QuickGrid.GridTweenType
@@ -4383,7 +4383,7 @@ local _ = {
 ---@field OnDataChange fun(self: quenfold.UI.QuickGridItemBase)
 ---@field OnSelectChange fun(self: quenfold.UI.QuickGridItemBase)
 ---@field OnItemClick fun(self: quenfold.UI.QuickGridItemBase)
----@field OnPointerClick fun(self: quenfold.UI.QuickGridItemBase, arg1: Engine.EventSystems.PointerEventData)
+---@field OnPointerClick fun(self: quenfold.UI.QuickGridItemBase, event: Engine.EventSystems.PointerEventData)
 quenfold.UI.QuickGridItemBase = {}
 
 ---@class quenfold.UI.QuickGridItemPanelBase: Engine.EventSystems.UIBehaviour

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "client/host/core/game_config_project.h"
+#include "client/host/startup/game_init.h"
 #include "platform/assets/resources.h"
 #include "platform/device/application.h"
 #include "platform/device/build_settings.h"
@@ -14,6 +16,15 @@
 #include "player/catalog.h"
 
 namespace parlour {
+
+void CheckStartScene(SceneObject& scene) {
+  if (!scene.GetComponentInChildren<ScriptClient>(true)) {
+    throw Error("the scene \"{}\" has no GameInit, so nothing would start", kStartScene);
+  }
+  if (scene.GetComponentInChildren<GameInit>(true) && !scene.GetComponentInChildren<GameConfigProject>(true)) {
+    throw Error("the scene \"{}\" has a GameInit but no GameConfigProject, which start-up needs", kStartScene);
+  }
+}
 
 ApplicationFolder::ApplicationFolder(const Options& options) {
   if (!FolderExists(options.applicationFolder))
@@ -33,10 +44,12 @@ ApplicationFolder::ApplicationFolder(const Options& options) {
 
   const std::string resourcesPath = Application::DataPath() + "/resources.bundle";
   std::string resources = ReadFile(resourcesPath, BundleArchive::kMaxSize);
-  _startSceneName = BuildSettings::Get("startScene", "start");
+  _startSceneName = BuildSettings::Get("startScene", kStartScene);
   AtPlace(resourcesPath, [&] {
     _startScene = AssetBundle::Open(BundleArchive(std::move(resources)))->LoadAsset<SceneObject>(_startSceneName);
     if (!_startScene) throw Error("there is no scene \"{}\"", _startSceneName);
+    // A developer scene opened in its place need not start the client.
+    if (_startSceneName == kStartScene) CheckStartScene(*_startScene);
   });
 }
 

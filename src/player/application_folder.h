@@ -5,6 +5,8 @@
 
 namespace parlour {
 
+inline constexpr const char* kStartScene = "start";
+
 /// Opens the two folders of the options, and throws when one is unusable. The application folder holds
 ///   settings.json      the build settings;
 ///   resources.bundle   the built-in resources, among them the start scene: "start", unless the build setting
@@ -21,6 +23,10 @@ class ApplicationFolder {
   std::string _startSceneName;
   Ref<SceneObject> _startScene;
 };
+
+/// Throws when the start scene lacks what start-up needs, without which the player would show a blank screen and say
+/// nothing.
+void CheckStartScene(SceneObject& scene);
 
 /// Applies the build settings that content relies on: the names of the layers.
 void ApplyContentSettings();

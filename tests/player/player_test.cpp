@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <csignal>
 
+#include <fmt/format.h>
+
+#include "platform/assets/bundle_archive.h"
 #include "support/test_app.h"
 
 namespace parlour {
@@ -29,7 +32,15 @@ TEST(PlayerTest, ABadStartIsOneLineAndExitCodeTwo) {
   const TestApp app("");
   const TestApp cutBundle("");
   const TestApp badSettings("");
+  const TestApp noStartUp("");
+  const TestApp noConfiguration("");
   cutBundle.folder.Write("app/resources.bundle", "PK");
+  const auto writeStartScene = [](const TestApp& app, std::string_view components) {
+    const std::string scene = fmt::format(R"({{"children": [{{"name": "Client", "components": [{}]}}]}})", components);
+    app.folder.Write("app/resources.bundle", BundleArchive::Write("resources", {{"start.scene.json", scene}}));
+  };
+  writeStartScene(noStartUp, R"({"type": "GameConfigProject"})");
+  writeStartScene(noConfiguration, R"({"type": "GameInit"})");
   badSettings.folder.Write("app/settings.json", "{\n\"token\": secret}");
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {app.Command({"--fast"}), "--fast"},
@@ -43,6 +54,8 @@ TEST(PlayerTest, ABadStartIsOneLineAndExitCodeTwo) {
       {{ProgramPath("parlour"), "--app", app.folder / "app", "--data", app.folder / "lua/main.lua"}, "main.lua"},
       {cutBundle.Command(), "resources.bundle: not a bundle"},
       {badSettings.Command(), "settings.json: not valid JSON at line 2"},
+      {noStartUp.Command(), "has no GameInit"},
+      {noConfiguration.Command(), "a GameInit but no GameConfigProject"},
   };
   for (const auto& [command, cause] : cases) {
     Process player(command);

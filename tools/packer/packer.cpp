@@ -5,6 +5,7 @@
 
 #include "base/bytes.h"
 #include "base/digest.h"
+#include "base/log.h"
 #include "client/host/core/content_layout.h"
 #include "packer/emoji_atlas.h"
 #include "packer/file_tree.h"
@@ -66,7 +67,16 @@ FileTree MakeBundles(FileTree sources) {
 /// Loads every asset, and returns the bundles that each bundle refers to.
 Json CheckBundles(const std::string& resources, const FileTree& bundles) {
   // The built-in resources must do without anything that is downloaded.
-  AssetBundle::Open(BundleArchive(resources))->LoadAllAssets();
+  const Ref<AssetBundle> builtIn = AssetBundle::Open(BundleArchive(resources));
+  builtIn->LoadAllAssets();
+  if (const Ref<SceneObject> scene = builtIn->LoadAsset<SceneObject>(kStartScene)) {
+    // A warning: the sources may be packed before their start scene is done.
+    try {
+      CheckStartScene(*scene);
+    } catch (const Error& mistake) {
+      Log::Warning("app/resources/{}.scene.json: {}", kStartScene, mistake.what());
+    }
+  }
   for (const auto& [name, bytes] : bundles) AssetBundle::Open(BundleArchive(bytes));
 
   Json dependencies = Json::object();

@@ -32,9 +32,12 @@ Beats = {}
 Routine = {}
 )";
 
-std::string FunctionType(const Signature& signature, std::string parameters = "", const Method* form = nullptr);
+/// `names` are a Method's parameterNames; without them the parameters are arg1, arg2, ...
+std::string FunctionType(const Signature& signature, std::string parameters = "", const Method* form = nullptr,
+                         std::string_view names = {});
 
-std::string LuaType(const ValueType& type, bool isArgument) {
+/// `names` are those of a callback's parameters.
+std::string LuaType(const ValueType& type, bool isArgument, std::string_view names = {}) {
   switch (type.kind) {
     case ValueKind::Bytes: return isArgument ? "Standard.Bytes|string" : "Standard.Bytes";
     case ValueKind::Type: return isArgument ? "table|string" : "table";
@@ -43,7 +46,7 @@ std::string LuaType(const ValueType& type, bool isArgument) {
     case ValueKind::Map:
       return fmt::format(fmt::runtime(isArgument ? "Map<{0}, {1}>|table<{0}, {1}>" : "Map<{}, {}>"),
                          LuaType(*type.key, false), LuaType(*type.element, false));
-    default: return type.signature ? "(" + FunctionType(*type.signature) + ")" : type.Name();
+    default: return type.signature ? "(" + FunctionType(*type.signature, "", nullptr, names) + ")" : type.Name();
   }
 }
 
@@ -51,12 +54,16 @@ std::string ResultType(const ValueType& type) {
   return LuaType(type, false) + (type.presence == Presence::Required || type.kind == ValueKind::Any ? "" : "?");
 }
 
-std::string FunctionType(const Signature& signature, std::string parameters, const Method* form) {
+std::string FunctionType(const Signature& signature, std::string parameters, const Method* form,
+                         std::string_view names) {
   const auto add = [](std::string& list, const std::string& entry) { list += (list.empty() ? "" : ", ") + entry; };
+  const std::vector<ParameterName> named = SplitParameterNames(names);
   for (size_t i = 0; i < signature.parameters.size(); ++i) {
     const ValueType& type = *signature.parameters[i];
     const bool isOptional = form && (type.presence != Presence::Required || form->DefaultOf(i));
-    add(parameters, fmt::format("arg{}{}: {}", i + 1, isOptional ? "?" : "", LuaType(type, form)));
+    const std::string name = named.empty() ? fmt::format("arg{}", i + 1) : std::string(named[i].name);
+    add(parameters,
+        fmt::format("{}{}: {}", name, isOptional ? "?" : "", LuaType(type, form, named.empty() ? "" : named[i].inner)));
   }
   if (form && form->isVariadic) add(parameters, "...");
   std::string results;
@@ -82,11 +89,13 @@ void PrintMembers(const TypeInfo& type) {
   for (const MethodGroup& group : members.methods) {
     for (const Method& form : group.overloads) {
       const std::string self = form.isStatic ? "" : fmt::format("self: {}", type.Name());
-      if (form.access & kScript) fmt::print("---@field {} {}\n", group.name, FunctionType(form.signature, self, &form));
+      if (form.access & kScript) {
+        fmt::print("---@field {} {}\n", group.name, FunctionType(form.signature, self, &form, form.parameterNames));
+      }
     }
   }
   for (const Method& form : members.constructors.overloads) {
-    fmt::print("---@field New {0}\n---@overload {0}\n", FunctionType(form.signature, "", &form));
+    fmt::print("---@field New {0}\n---@overload {0}\n", FunctionType(form.signature, "", &form, form.parameterNames));
   }
 }
 

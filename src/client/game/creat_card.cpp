@@ -78,7 +78,8 @@ void CreatCard::Describe(TypeBuilder<CreatCard, ScriptComponent>& type) {
       .Method("isReachMax", &Self::isReachMax)
       .Method("Jump", &Self::Jump)
       .Method("FanPai", &Self::FanPai)
-      .Method("CheckFanpai", &Self::CheckFanpai);
+      .Method("CheckFanpai", &Self::CheckFanpai)
+      .Names("fangxiang");
 }
 
 void CreatCard::Start() {

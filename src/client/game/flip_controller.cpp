@@ -29,8 +29,10 @@ void FlipController::Describe(TypeBuilder<FlipController, ScriptComponent>& type
       .Field("handCards", &Self::handCards, kSaved | kScript)
       .Field("OnFlip", &Self::OnFlip, kSaved | kScript)
       .Method("init", &Self::init)
+      .Names("cards")
       .Method("ClosePanel", &Self::ClosePanel)
-      .Method("onValueChange", &Self::onValueChange);
+      .Method("onValueChange", &Self::onValueChange)
+      .Names("value");
 }
 
 void FlipController::init(const std::vector<std::string>& cards) {

@@ -28,7 +28,7 @@ void ImageFlashing::SetAlpha(float alpha) {
 }
 
 void ImageReverseActive::Describe(TypeBuilder<ImageReverseActive, ScriptComponent>& type) {
-  type.Method("SetReverseActive", &ImageReverseActive::SetReverseActive);
+  type.Method("SetReverseActive", &ImageReverseActive::SetReverseActive).Names("toggleState");
 }
 
 void ImageReverseActive::SetReverseActive(bool toggleState) {

@@ -17,7 +17,8 @@ void Crd::Describe(TypeBuilder<Crd, Object>& type) {
       .Field("Connection", &Crd::Connection, kScript)
       .Method("GetNeighbors", &Crd::GetNeighbors)
       .Method("GetEnables", &Crd::GetEnables)
-      .Method("GetDistance", &Crd::GetDistance);
+      .Method("GetDistance", &Crd::GetDistance)
+      .Names("tarcrd");
 }
 
 std::vector<Crd*> Crd::GetNeighbors() const {
@@ -49,7 +50,8 @@ void MapData::Describe(TypeBuilder<MapData, Object>& type) {
       .Field("originX", &MapData::originX, kScript)
       .Field("originY", &MapData::originY, kScript)
       .Field("gridangle", &MapData::gridangle, kScript)
-      .Method("GetCrd", &MapData::GetCrd);
+      .Method("GetCrd", &MapData::GetCrd)
+      .Names("r, c");
 }
 
 MapData::MapData(uint8_t row, uint8_t col, Vector2 origin, double gridangle, float halfhigh)

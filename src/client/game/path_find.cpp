@@ -81,7 +81,8 @@ void PathFind::Describe(TypeBuilder<PathFind>& type) {
       .StaticField("HalfHigh", &HalfHigh)
       .Static("Init", &Init)
       .Static("LoadMapData", &LoadMapData)
-      .Static("FindPath", &FindPath);
+      .Static("FindPath", &FindPath)
+      .Names("x1, y1, x2, y2");
 }
 
 void PathFind::Init() {

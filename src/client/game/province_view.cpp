@@ -30,11 +30,17 @@ void ProvinceView::Describe(TypeBuilder<ProvinceView, ScriptComponent>& type) {
       .Field("itemCenterX", &Self::itemCenterX, kSaved)
       .Field("itemCenterY", &Self::itemCenterY, kSaved)
       .Method("Init", &Self::Init)
+      .Names("speed, smallest, largest, distanceX, distanceY")
       .Method("SetItemCenter", &Self::SetItemCenter)
+      .Names("x, y")
       .Method("SetMoveSpeed", &Self::SetMoveSpeed)
+      .Names("speed")
       .Method("SetScaleMin", &Self::SetScaleMin)
+      .Names("scale")
       .Method("SetScaleMax", &Self::SetScaleMax)
-      .Method("SetMoveDistance", &Self::SetMoveDistance);
+      .Names("scale")
+      .Method("SetMoveDistance", &Self::SetMoveDistance)
+      .Names("x, y");
 }
 
 void ProvinceView::Init(float speed, float smallest, float largest, float distanceX, float distanceY) {

@@ -53,12 +53,17 @@ void ShufflingCard::Describe(TypeBuilder<ShufflingCard, ScriptComponent>& type) 
       .Field("m_callback", &Self::m_callback, kScript)
       .Field("IsFinish", &Self::IsFinish, kScript)
       .Method("InitShufflingCard", &Self::InitShufflingCard)
+      .Names("cards, action")
       .Method("InitShufflingSingleCard", &Self::InitShufflingSingleCard)
+      .Names("cardName, action")
       .Method("EndShufflingCard", &Self::EndShufflingCard)
       .Method("ClosePanel", &Self::ClosePanel)
       .Method("OnBeginDragCard", &Self::OnBeginDragCard)
+      .Names("card, event")
       .Method("OnDragCard", &Self::OnDragCard)
-      .Method("OnDragCardEnd", &Self::OnDragCardEnd);
+      .Names("card, event")
+      .Method("OnDragCardEnd", &Self::OnDragCardEnd)
+      .Names("card, event");
 }
 
 void ShufflingCard::Wake() {

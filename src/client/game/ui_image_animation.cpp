@@ -22,9 +22,13 @@ void UIImageAnimation::Describe(TypeBuilder<UIImageAnimation, ScriptComponent>& 
       .Property("frameCount", &UIImageAnimation::frameCount)
       .Property("duration", &UIImageAnimation::duration)
       .Method("Play", &UIImageAnimation::Play)
+      .Names("frame")
       .Method("Stop", &UIImageAnimation::Stop)
+      .Names("frame")
       .Method("RegistMovieEvent", &UIImageAnimation::RegistMovieEvent)
-      .Method("UnregistMovieEvent", &UIImageAnimation::UnregistMovieEvent);
+      .Names("frame, handler, replace")
+      .Method("UnregistMovieEvent", &UIImageAnimation::UnregistMovieEvent)
+      .Names("frame, handler");
 }
 
 void UIImageAnimation::Play(int frame) {

@@ -57,13 +57,16 @@ void HttpClient::Describe(TypeBuilder<HttpClient, Object>& type) {
       .StaticField("Default", &Default)
       .StaticField("gameinit", &gameinit)
       .Static("DoRequest", &DoRequest)
+      .Names("method, reqCode, param, data, callback(success, text), waitResponse")
       .Static("AddCallback", &AddCallback)
+      .Names("reqCode, handler(headers, text)")
       .Static("LoopSend", &LoopSend)
       .Static("GetAccount", &GetAccount)
       .Static("GetPlayerUid", &GetPlayerUid)
       .Static("DeleAccount", &DeleAccount)
       .Static("GetLocalData", &GetLocalData)
-      .Static("SaveLocalData", &SaveLocalData);
+      .Static("SaveLocalData", &SaveLocalData)
+      .Names("json");
 }
 
 void HttpClient::DoRequest(const OptionalText& method, const OptionalText& reqCode, const OptionalText& param,

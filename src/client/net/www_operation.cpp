@@ -14,7 +14,9 @@ void WWWOperation::Describe(TypeBuilder<WWWOperation, Resumable>& type) {
       .Property("text", &WWWOperation::text)
       .Property("texture", &WWWOperation::texture)
       .Method("Subscribe", &WWWOperation::Subscribe)
-      .Method("SubscribeWithProgress", &WWWOperation::SubscribeWithProgress);
+      .Names("onNext, onError")
+      .Method("SubscribeWithProgress", &WWWOperation::SubscribeWithProgress)
+      .Names("onNext, onError, onProgress");
 }
 
 WWWOperation::WWWOperation(Ref<PolledRequest> transfer, float overTime)

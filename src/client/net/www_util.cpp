@@ -39,11 +39,17 @@ Ref<WWWOperation> Start(Ref<Request> transfer, float overTime = 0) {
 
 void WWWUtil::Describe(TypeBuilder<WWWUtil>& type) {
   type.Static("Get", &Get)
+      .Names("url")
       .Static("GetSafe", &GetSafe)
+      .Names("url, overTime")
       .Static("Post", &Post)
+      .Names("url, form, progress")
       .Static("Post_Data", &Post_Data)
+      .Names("url, postData, headers")
       .Static("GetFromWebRequest", &GetFromWebRequest, Defaults(0))
-      .Static("GetConcurrence", &GetConcurrence);
+      .Names("url, overTime")
+      .Static("GetConcurrence", &GetConcurrence)
+      .Names("urls, timeOut, onComplete, onError");
 }
 
 Ref<WWWOperation> WWWUtil::GetSafe(std::string url, float overTime) {

@@ -29,39 +29,62 @@ void AssetBundleManager::Describe(TypeBuilder<AssetBundleManager, SingletonProje
       .Field("loadAssetBundleCheckInManifest", &Self::loadAssetBundleCheckInManifest, kScript)
       .Method("Initialize", &Self::Initialize)
       .Method("LoadCRCTable", &Self::LoadCRCTable)
+      .Names("path, assetName")
       .Method("LoadAssetBundle", &Self::LoadAssetBundle)
+      .Names("path")
       .Method("LoadAssetBundleAsync", &Self::LoadAssetBundleAsync)
+      .Names("path, assetName, callback")
       .Method("GetOrGenerateLoadedAssetBundle", &Self::GetOrGenerateLoadedAssetBundle)
+      .Names("path, isManifest, asyncLoad")
       .Method("GetDependAssetBundles", &Self::GetDependAssetBundles)
+      .Names("path, asyncLoad")
       .Static("GetAssetBundleAbstractFilePath", &GetAssetBundleAbstractFilePath)
+      .Names("path")
       .Static("LoadAssetBundleFromFile", &LoadAssetBundleFromFile)
+      .Names("path")
       .Static("LoadAssetBundleFromFileAsync", &LoadAssetBundleFromFileAsync)
+      .Names("path")
       .Method("UnLoadLoadedAssetBundle", &Self::UnLoadLoadedAssetBundle)
+      .Names("record, unloadAllLoadedObjects, force")
       .Method("UnLoadAssetBundle", &Self::UnLoadAssetBundle)
+      .Names("path, unloadAllLoadedObjects")
       .Method("Reset", &Self::Reset)
+      .Names("unloadAssetBundle")
       .Method("ResetPackage", &Self::ResetPackage)
+      .Names("package, unloadAssetBundle")
       .Method("PackageHaveLoad", [](Self& self, const std::string& package,
                                     std::optional<bool>) { return !self.GetPackageHaveLoadeds(package).empty(); })
       .Method("GetPackageHaveLoadeds", [](Self& self, const std::string& package,
                                           std::optional<bool>) { return self.GetPackageHaveLoadeds(package); })
       .Method("GetDependPackages", &Self::GetDependPackages)
+      .Names("path")
       .Method("AssetBundleIsInManifest", &Self::AssetBundleIsInManifest)
+      .Names("path")
       .Method("AssetBundleExist", &Self::AssetBundleExist)
+      .Names("path")
       .Method("AssetBundleIsLoaded", &Self::AssetBundleIsLoaded)
+      .Names("path")
       .Method("AssetBundlesIsLoadedOnly",
               [](const Self& self, const std::optional<std::vector<std::string>>& paths) {
                 return paths && self.AssetBundlesIsLoadedOnly(*paths);
               })
+      .Names("paths")
       .Method("AssetBundleIsLoadedOnly", &Self::AssetBundleIsLoadedOnly)
+      .Names("path")
       .Method("LuaAssetBundleIsLoaded", &Self::LuaAssetBundleIsLoaded)
+      .Names("path")
       .Method("GetFromAssetBundle", [](Self& self, const std::string& path, const std::string& name,
                                        const TypeInfo& kind) { return self.GetFromAssetBundle(path, name, kind); })
+      .Names("path, name, kind")
       .Method("GetFontFromAssetBundle", &Self::GetFromAssetBundle<Font>)
       .Method("LoadBytesFromPackagedData", &Self::LoadBytesFromPackagedData)
+      .Names("filePath, assetName")
       .Method("GetFullManifest", &Self::GetFullManifest)
       .Method("GetLoadedAssetBundleDic", &Self::GetLoadedAssetBundleDic)
       .Method("AddToLoadedDic", &Self::AddToLoadedDic)
-      .Method("RemoveFromLoadedDic", &Self::RemoveFromLoadedDic);
+      .Names("path, record")
+      .Method("RemoveFromLoadedDic", &Self::RemoveFromLoadedDic)
+      .Names("record");
 }
 
 void AssetBundleManager::Initialize() {

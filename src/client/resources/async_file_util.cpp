@@ -145,6 +145,7 @@ void AsyncFileOperationData::Describe(TypeBuilder<AsyncFileOperationData, Object
 
 void AsyncFileUtil::Describe(TypeBuilder<AsyncFileUtil>& type) {
   type.Static("AddFileOperationToQueue", &AddFileOperationToQueue, Defaults(false, OptionalText()))
+      .Names("filePath, content, method, insert, guid")
       .Static("StartFileOperationThread", &StartFileOperationThread)
       .Static("EndFileOperationTread", &EndFileOperationTread)
       .Static("GetFileOperationCount", &GetFileOperationCount)

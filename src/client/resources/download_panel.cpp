@@ -17,7 +17,8 @@ void DownloadPanel::Describe(TypeBuilder<DownloadPanel, Object>& type) {
       .Field("txt_downNum", &Self::txt_downNum, kScript)
       .Field("txt_info", &Self::txt_info, kScript)
       .Method("Init", &Self::Init)
-      .Method("SetProgress", &Self::SetProgress);
+      .Method("SetProgress", &Self::SetProgress)
+      .Names("cur, all");
 }
 
 void DownloadPanel::Init() {

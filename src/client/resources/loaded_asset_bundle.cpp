@@ -28,14 +28,19 @@ void LoadedAssetBundle::Describe(TypeBuilder<LoadedAssetBundle, Object>& type) {
       .Field("assetBundleCreateRequest", &Self::assetBundleCreateRequest, kScript)
       .Field("assetBundleRequest", &Self::assetBundleRequest, kScript)
       .Method("Init", &Self::Init)
+      .Names("path, isAsync, whenLoaded")
       .Method("IsLoadedAll", &Self::IsLoadedAll)
       .Method("Reset", &Self::Reset)
       .Method("UnloadAssetBundle", &Self::UnloadAssetBundle)
+      .Names("unloadAllLoadedObjects")
       .Method("LoadAllAssets", &Self::LoadAllAssets)
       .Method("GetAsset", [](Self& self, const std::string& name, bool search) { return self.GetAsset(name, search); })
+      .Names("name, search")
       .Method("GetAsset", [](Self& self, const std::string& name, bool search,
                              const TypeInfo& kind) { return self.GetAsset(name, search, kind); })
-      .Method("GetAssetAsync", &Self::GetAssetAsync, Defaults(TypeOf<EngineObject>()));
+      .Names("name, search, kind")
+      .Method("GetAssetAsync", &Self::GetAssetAsync, Defaults(TypeOf<EngineObject>()))
+      .Names("name, findIndependAssetBundles, callback, type");
 }
 
 void LoadedAssetBundle::Init(std::string path, bool isAsync, Action whenLoaded) {

@@ -65,6 +65,7 @@ void RewardedVideoAdMgr::Describe(TypeBuilder<RewardedVideoAdMgr, Object>& type)
   type.Static("GetInstance", &GetInstance)
       .StaticField("iswait", &iswait)
       .Method("showVideo", &Self::showVideo)
+      .Names("placementId, callback")
       .Method("load", &Self::load);
   for (const auto& handler : kRewardedHandlers) type.Method(handler.name, handler.method);
 }
@@ -140,6 +141,7 @@ void RewardedVideoAdMgr::onAdVideoClosedEvent(const AdEvent& event) {
 void InterstitialAdMgr::Describe(TypeBuilder<InterstitialAdMgr, Object>& type) {
   type.Static("GetInstance", &GetInstance)
       .Method("showInterstitialAd", &Self::showInterstitialAd)
+      .Names("placementId, callback")
       .Method("load", &Self::load);
   for (const auto& handler : kInterstitialHandlers) type.Method(handler.name, handler.method);
 }

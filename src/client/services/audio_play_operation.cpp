@@ -11,7 +11,8 @@ void AudioPlayOperation::Describe(TypeBuilder<AudioPlayOperation, Resumable>& ty
       .Property("isStop", [](const Self& self) { return self.m_isStop; })
       .Method("Play", &Self::Play)
       .Method("Stop", &Self::Stop)
-      .Method("Subscribe", &Self::Subscribe);
+      .Method("Subscribe", &Self::Subscribe)
+      .Names("onComplete");
 }
 
 AudioPlayOperation::AudioPlayOperation(SoundSource& source, Ref<SoundClip> clip, float len)
@@ -52,7 +53,9 @@ bool AudioPlayOperation::Step() {
   return false;
 }
 
-void AudioPlayUtil::Describe(TypeBuilder<AudioPlayUtil>& type) { type.Static("Create", &Create, Defaults(0)); }
+void AudioPlayUtil::Describe(TypeBuilder<AudioPlayUtil>& type) {
+  type.Static("Create", &Create, Defaults(0)).Names("source, clip, len");
+}
 
 Ref<AudioPlayOperation> AudioPlayUtil::Create(SoundSource& source, Ref<SoundClip> clip, float len) {
   const auto operation = New<AudioPlayOperation>(source, std::move(clip), len);

@@ -27,8 +27,11 @@ void CardVoiceMng::Describe(TypeBuilder<CardVoiceMng, Object>& type) {
       .Field("UploadCallback", &Self::UploadCallback, kScript)
       .Field("DownloadCallback", &Self::DownloadCallback, kScript)
       .Method("Init", &Self::Init)
+      .Names("jsonparam")
       .Method("UploadVoice", &Self::UploadVoice)
-      .Method("DownloadVoice", &Self::DownloadVoice);
+      .Names("keyid")
+      .Method("DownloadVoice", &Self::DownloadVoice)
+      .Names("key");
 }
 
 CardVoiceMng& CardVoiceMng::instance() {

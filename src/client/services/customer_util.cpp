@@ -65,50 +65,81 @@ void CustomerUtil::Describe(TypeBuilder<CustomerUtil>& type) {
       .StaticField("emojiEventCallback", &emojiEventCallback)
       .StaticField("logCallback", &logCallback)
       .Static("CustomEventCallback", &CustomEventCallback)
+      .Names("eventName, eventData")
       .Static("EmojiEventInvoke", &EmojiEventInvoke)
+      .Names("eventName, eventData")
       .Static("RegisterLogCallback", &RegisterLogCallback)
       .Static("UnRegisterLogCallback", &UnRegisterLogCallback)
       .Static("HandleLog", &HandleLog)
+      .Names("message, stackTrace, type")
       .Static("FileLog", [](std::string_view message) { HandleLog(message, "", LogType::Log); })
+      .Names("message")
       .Static("ReloadCurScene", &ReloadCurScene)
       .Static("UnloadUnusedAssets", &UnloadUnusedAssets);
 
   type.Static("ScreenShot", &RenderSystem::SaveScreen)
       .Static("CaptureCamera", &CaptureCamera)
+      .Names("path, camera, x, y, width, height")
       .Static("ScreenShotScale", &ScreenShotScale)
+      .Names("path, quality")
       .Static("ScaleTexture", &ScaleTexture)
+      .Names("source, width, height")
       .Static("MirrorCamera", [](Camera& camera, Vector3 scale) { camera.ScaleProjection(scale); })
+      .Names("camera, scale")
       .Static("GetTexture2dSize", [](const Texture& texture) { return texture.Size(); })
+      .Names("texture")
       .Static("GetTextureFormat", [](TextureFormat format) { return format; })
+      .Names("format")
       .Static("GetRenderTextureFormat", [](RenderTextureFormat format) { return format; })
+      .Names("format")
       .Static("CreateSpriteFromTexture", &CreateSpriteFromTexture)
+      .Names("texture, width, height")
       .Static("AttachTexture2Image",
-              [](Image& image, Texture2D& texture) { image.SetSprite(CreateSpriteFromTexture(texture, 0, 0)); });
+              [](Image& image, Texture2D& texture) { image.SetSprite(CreateSpriteFromTexture(texture, 0, 0)); })
+      .Names("image, texture");
 
   type.Static("SetPos", &SetTransformVector<&Transform::SetPosition>)
+      .Names("object, x, y, z")
       .Static("SetLocalPos", &SetTransformVector<&Transform::SetLocalPosition>)
+      .Names("object, x, y, z")
       .Static("SetScale", &SetTransformVector<&Transform::SetLocalScale>)
+      .Names("object, x, y, z")
       .Static("SetAlpha", [](Image& image, float alpha) { image.SetColor(image.GetColor().WithAlpha(alpha)); })
+      .Names("image, alpha")
       .Static("Instantiate",
               [](SceneObject& original, Ref<Transform> parent) { return &original.Instantiate(parent.Get()); })
+      .Names("original, parent")
       .Static("Instantiate",
               [](SceneObject& original, SceneObject& parent) { return &original.Instantiate(&parent.GetTransform()); })
+      .Names("original, parent")
       .Static("WaitOneFrameThenCall", &WaitOneFrameThenCall)
+      .Names("component, callback")
       .Static("SetAlphaYoyo", &SetAlphaYoyo)
+      .Names("image, alpha, seconds")
       .Static("FadeAlpha", Overload<Graphic&, float, float>(&Tweens::Fade))
       .Static("ToGeterSeterFloat", &Tweens::OfFloat);
 
   type.Static("ConvertVector2", [](float x, float y) { return Vector2(x, y); })
+      .Names("x, y")
       .Static("ConvertVector3", [](float x, float y, float z) { return Vector3(x, y, z); })
+      .Names("x, y, z")
       .Static("ConvertRectOffset", &ConvertRectOffset)
+      .Names("left, right, top, bottom")
       .Static("GenerateEmptyStringStringDic", [] { return OrderedMap<std::string, std::string>(); })
       .Static("ConverToTargetRectChildPos", &ConverToTargetRectChildPos)
-      .Static("VersionCompare", &VersionCompare);
+      .Names("camera, source, target")
+      .Static("VersionCompare", &VersionCompare)
+      .Names("source, target");
 
   type.Static("GetAuthorization", &GetAuthorization)
+      .Names(
+          "method, contentMD5, contentType, utcGMT, canonicalizedOSSHeaders, canonicalizedResource, accessKeySecret, "
+          "accessKeyId")
       .Static("ToHMACSHA1_Base64", &StorageRequestSignature::Sign)
       .Static("GetFileMD5", [](const std::string& path) { return ToBase64(DigestFile(DigestKind::Md5, path)); })
+      .Names("path")
       .Static("GetBytesMD5", [](ByteView bytes) { return ToBase64(Digest(DigestKind::Md5, bytes)); })
+      .Names("bytes")
       .Static("GetUtcGMT", &StorageRequestSignature::CurrentDate);
 }
 

@@ -10,7 +10,8 @@ void OSSTool::Describe(TypeBuilder<OSSTool, VoiceClient>& type) {
       .Property("IsInit", [](const OSSTool& tool) { return tool.IsInit; })
       .Field("OnUploadFinish", &Self::OnUploadFinish, kScript)
       .Field("OnUploadError", &Self::OnUploadError, kScript)
-      .Method("Init", &Self::Init);
+      .Method("Init", &Self::Init)
+      .Names("jsonparam");
 }
 
 OSSTool::OSSTool() { queuetask.SetMaxQueueNum(1); }

@@ -13,8 +13,11 @@ void VerifiedMgr::Describe(TypeBuilder<VerifiedMgr>& type) {
       .StaticField("showSwitchAccount", &showSwitchAccount)
       .Static("InitVerified", &InitVerified)
       .Static("SendVerfied", &SendVerfied)
+      .Names("callback, userIdentifier")
       .Static("IsVerified", &IsVerified)
-      .Static("CheckAgeArea", &CheckAgeArea);
+      .Names("callback")
+      .Static("CheckAgeArea", &CheckAgeArea)
+      .Names("callback");
 }
 
 void VerifiedMgr::InitVerified() {

@@ -37,7 +37,9 @@ const std::string& StorageConfig::operator[](const std::string& key) const {
 void VoiceClient::Describe(TypeBuilder<VoiceClient, Object>& type) {
   using Text = const std::string&;
   type.Method("PutObject", [](VoiceClient& client, Text key, Text file) { client.PutObject(key, file, {}); })
-      .Method("Pull", [](VoiceClient& client, Text key, Text path) { client.Pull(key, path, {}); });
+      .Names("key, file")
+      .Method("Pull", [](VoiceClient& client, Text key, Text path) { client.Pull(key, path, {}); })
+      .Names("key, path");
 }
 
 VoiceClientCOS::VoiceClientCOS(const StorageConfig& config) {

@@ -75,6 +75,7 @@ void WavUtility::Describe(TypeBuilder<WavUtility>& type) {
               [](const std::string& text) {
                 return text.starts_with("RIFF") ? ToClip(text, 0, kDefaultName) : ToClip(text);
               })
+      .Names("text")
       .Static("ToClip", Overload<ByteView, int, std::string>(&ToClip), Defaults(0, kDefaultName))
       .Static("FromClip", Overload<const SoundClip&>(&FromClip))
       .Static(
@@ -85,8 +86,11 @@ void WavUtility::Describe(TypeBuilder<WavUtility>& type) {
           Defaults(true, kDefaultFolder))
       .Static("FromClip", Overload<const SoundClip&, bool, const std::string&>(&FromClip), Defaults(kDefaultFolder))
       .Static("BitDepth", &BitDepth)
+      .Names("clip")
       .Static("CustomToClip", &CustomToClip)
-      .Static("CustomFromClip", &CustomFromClip);
+      .Names("filePath, sampleRate")
+      .Static("CustomFromClip", &CustomFromClip)
+      .Names("clip, realLen, totalLen");
 }
 
 Ref<SoundClip> WavUtility::ToClip(const std::string& filePath) {

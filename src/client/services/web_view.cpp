@@ -40,6 +40,7 @@ void WebView::Describe(TypeBuilder<WebView, ScriptComponent>& type) {
               [](Self& self, const std::string& url, float r, float g, float b, float a, int kind, bool autoshow) {
                 self.Init(url, {r, g, b, a}, kind, autoshow);
               })
+      .Names("url, r, g, b, a, kind, autoshow")
       .Method("Close", &Self::Close);
 }
 
@@ -89,8 +90,10 @@ void WebViewEx::Describe(TypeBuilder<WebViewEx, ScriptComponent>& type) {
   type.Field("webView", &Self::webView, kSaved | kScript)
       .Method("Init", &Self::Init)
       .Method("Load", [](Self& self, Text url) { self.View().Load(url); })
+      .Names("url")
       .Method("LoadHTMLString",
               [](Self& self, Text html, const OptionalText& base) { self.View().LoadHtml(html, base); })
+      .Names("html, base")
       .Method("Stop", [](Self& self) { self.View().Stop(); })
       .Method("Reload", [](Self& self) { self.View().Reload(); })
       .Method("GoBack", [](Self& self) { self.View().GoBack(); })
@@ -98,38 +101,54 @@ void WebViewEx::Describe(TypeBuilder<WebViewEx, ScriptComponent>& type) {
       .Method("CanGoBack", [](Self& self) { return self.View().CanGoBack(); })
       .Method("CanGoForward", [](Self& self) { return self.View().CanGoForward(); })
       .Method("EvaluatingJavaScript", &Self::EvaluatingJavaScript)
+      .Names("script")
       .Method("AddJavaScript", [](Self& self, Text script) { self.View().RunScript(script); })
+      .Names("script")
       .Method("CleanCache", [](Self& self) { self.View().ClearCache(); })
       .Static(
           "SetCookie", [](Text url, Text cookie, bool) { BrowserView::SetCookie(url, cookie); }, Defaults(false))
       .Static(
           "GetCookie", [](Text url, Text name, bool) { return BrowserView::GetCookie(url, name); }, Defaults(false))
       .Method("AddPermissionRequestTrustSite", [](Self& self, Text url) { self.View().TrustForPermissions(url); })
+      .Names("url")
       .Method("AddUrlScheme", [](Self& self, Text scheme) { self.View().AddMessageScheme(scheme); })
+      .Names("scheme")
       .Method("RemoveUrlScheme", [](Self& self, Text scheme) { self.View().RemoveMessageScheme(scheme); })
+      .Names("scheme")
       .Method("SetHeaderField", [](Self& self, Text name, Text value) { self.View().SetHeader(name, value); })
+      .Names("name, value")
       .Method("SetVerticalScrollBarShow", [](Self& self, bool shown) { self.View().ShowVerticalScrollBar(shown); })
+      .Names("shown")
       .Method("SetHorizontalScrollBarShow", [](Self& self, bool shown) { self.View().ShowHorizontalScrollBar(shown); })
+      .Names("shown")
       .Method("SetAllowAutoPlay", [](Self& self, bool allowed) { self.View().SetAutoPlay(allowed); })
+      .Names("allowed")
       .Method("SetAllowInlinePlay", [](Self&, bool) {})
       .Property(
           "zoomEnable", [](Self& self) { return self.View().zoomEnabled; },
           [](Self& self, bool enabled) { self.View().zoomEnabled = enabled; }, kScript)
       .Property("userAgent", [](Self& self) { return self.View().UserAgent(); })
       .Method("SetUserAgent", [](Self& self, Text text) { self.View().SetUserAgent(text); })
+      .Names("text")
       .Method("SetBackgroundColor", [](Self& self, Color color) { self.View().SetBackground(color); })
+      .Names("color")
       .Method("SetBackgroundColor",
               [](Self& self, float r, float g, float b, float a) {
                 self.View().SetBackground({r, g, b, a});
               })
+      .Names("r, g, b, a")
       .Method("Show", [](Self& self) { self.View().Show(); })
       .Method("Show", [](Self& self, bool fade, BrowserEdge edge, float seconds,
                          Action then) { self.View().Show(fade, edge, seconds, std::move(then)); })
+      .Names("fade, edge, seconds, then")
       .Method("Hide", [](Self& self) { self.View().Hide(); })
       .Method("Hide", [](Self& self, bool fade, BrowserEdge edge, float seconds,
                          Action then) { self.View().Hide(fade, edge, seconds, std::move(then)); })
+      .Names("fade, edge, seconds, then")
       .Method("SetEdgeInsets", &Self::SetEdgeInsets)
+      .Names("camera, leftTop, rightBottom")
       .Method("SetMargins", &Self::SetMargins)
+      .Names("top, bottom, left, right")
       .Static("ConvertPixelToPoint", &ConvertPixelToPoint)
       .StaticProperty("screenWidth", &Screen::Width);
 }

@@ -6,8 +6,11 @@ void ComponentCache::Describe(TypeBuilder<ComponentCache, ScriptComponent>& type
   type.Field("group", &Self::group, kSaved | kScript)
       .Field("commonObjects", &Self::commonObjects, kScript)
       .Method("SetCacheToLua", &Self::SetCacheToLua)
+      .Names("viewTable")
       .Method("SetCommonObjectToLua", &Self::SetCommonObjectToLua)
-      .Method("SetCommonObject", &Self::SetCommonObject);
+      .Names("viewTable")
+      .Method("SetCommonObject", &Self::SetCommonObject)
+      .Names("name, object");
   for (const ListKind& list : lists) list.describe(type);
 }
 

@@ -12,24 +12,42 @@ Transform* TransformOf(SceneObject* object) { return object ? &object->GetTransf
 
 void ComponentUtil::Describe(TypeBuilder<ComponentUtil>& type) {
   type.Static("GetClassType", &GetClassType)
+      .Names("className")
       .Static("GetComponent", &GetComponent)
+      .Names("object, kind")
       .Static("AddComponent", &AddComponent)
+      .Names("object, kind")
       .Static("GetComponents", &GetComponents)
+      .Names("object, kind")
       .Static("GetComponentsInChildren", &GetComponentsInChildren)
+      .Names("object, kind")
       .Static("GetComponentInChildren", &GetComponentInChildren)
+      .Names("object, kind")
       .Static("GetComponentWithPath", &GetComponentWithPath)
+      .Names("object, path, kind")
       .Static("GetComponentWithSimple", &GetComponentWithSimple)
+      .Names("object, name, kind")
       .Static("Find", &Find)
+      .Names("object, path")
       .Static("Refer", &Refer)
+      .Names("root, name")
       .Static("InstantiateLocal", &InstantiateLocal, Defaults(Vector3(0)))
+      .Names("original, parent, position")
       .Static("InstantiateLocal",
               [](SceneObject& original, Vector3 position) { return &InstantiateLocal(original, nullptr, position); })
+      .Names("original, position")
       .Static("InstantiateGlobal", &InstantiateGlobal)
+      .Names("original, parent")
       .Static("SetParent", &SetParent)
+      .Names("child, parent")
       .Static("SetLayer", &SetLayer)
+      .Names("transform, layer, includeChildren")
       .Static("SafeSetActive", &SafeSetActive)
+      .Names("object, active")
       .Static("GetAllChild", &GetAllChild)
-      .Static("GetAllChildAndCallback", &GetAllChildAndCallback);
+      .Names("object")
+      .Static("GetAllChildAndCallback", &GetAllChildAndCallback)
+      .Names("parent, callback");
 }
 
 const TypeInfo* ComponentUtil::GetClassType(std::string_view className) { return TypeCatalog::Find(className); }

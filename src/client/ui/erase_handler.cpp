@@ -18,8 +18,11 @@ void EraseHandler::Describe(TypeBuilder<EraseHandler, ScriptComponent>& type) {
       .Field("eraseTexture", &Self::eraseTexture, kScript)
       .Field("mainCamera", &Self::mainCamera, kSaved | kScript)
       .Method("OnPointerDown", &Self::OnPointerDown)
+      .Names("event")
       .Method("OnDrag", &Self::OnDrag)
-      .Method("OnPointerUp", &Self::OnPointerUp);
+      .Names("event")
+      .Method("OnPointerUp", &Self::OnPointerUp)
+      .Names("event");
 }
 
 void EraseHandler::Start() {

@@ -11,14 +11,23 @@ void GameEventSource::Describe(TypeBuilder<GameEventSource, ScriptComponent>& ty
       .Field("packageName", &Self::packageName, kSaved | kScript)
       .Field("moduleName", &Self::moduleName, kSaved | kScript)
       .Method("OnPointerDown", &Self::OnPointerDown)
+      .Names("event")
       .Method("OnPointerUp", &Self::OnPointerUp)
+      .Names("event")
       .Method("OnBeginDrag", &Self::OnBeginDrag)
+      .Names("event")
       .Method("OnDrag", &Self::OnDrag)
+      .Names("event")
       .Method("OnEndDrag", &Self::OnEndDrag)
+      .Names("event")
       .Method("OnDrop", &Self::OnDrop)
+      .Names("event")
       .Method("OnPointerClick", &Self::OnPointerClick)
+      .Names("event")
       .Method("OnSelect", &Self::OnSelect)
+      .Names("event")
       .Method("OnCancel", &Self::OnCancel)
+      .Names("event")
       .Method("OnButtonClick", [](Self& self, PointerEventData*) { self.OnButtonClick(); });
 }
 

@@ -10,7 +10,9 @@ void GameEventListener::Describe(TypeBuilder<GameEventListener, ScriptComponent>
 void GameEventTriggerClickListener::Describe(TypeBuilder<GameEventTriggerClickListener, GameEventListener>& type) {
   type.Method("OnPointerClick", &Self::OnPointerClick)
       .Method("OnPointerDown", &Self::OnPointerDown)
-      .Method("OnPointerUp", &Self::OnPointerUp);
+      .Names("event")
+      .Method("OnPointerUp", &Self::OnPointerUp)
+      .Names("event");
 }
 
 void GameEventTriggerDragListener::Describe(TypeBuilder<GameEventTriggerDragListener, GameEventListener>& type) {

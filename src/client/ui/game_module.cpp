@@ -18,6 +18,7 @@ void GameModule::Describe(TypeBuilder<GameModule, GameEventSource>& type) {
       .Field("canvasRoot", &Self::canvasRoot, kScript)
       .Field("rendererSortingList", &Self::rendererSortingList, kScript)
       .Method("InitComponent", &Self::InitComponent)
+      .Names("viewTable")
       .Method("SetLayers", &Self::SetLayers)
       .Method("SetRendererSortingOrder", &Self::SetRendererSortingOrder);
 }

@@ -25,17 +25,29 @@ constexpr std::pair<const char*, Dispatcher::Slot*> kSlots[] = {
 void GameUIEventDispatcher::Describe(TypeBuilder<GameUIEventDispatcher>& type) {
   for (const auto& [name, slot] : kSlots) type.StaticField(name, slot);
   type.Static("onPressHandle", &Handle<onPressFn, Value>)
+      .Names("packageName, moduleName, sender, argument")
       .Static("onPressUpHandle", &Handle<onPressUpFn, Value>)
+      .Names("packageName, moduleName, sender, argument")
       .Static("onClickHandle", &Handle<onClickFn>)
+      .Names("packageName, moduleName, sender")
       .Static("onClickHandle", &Handle<onClickFn, Value>)
+      .Names("packageName, moduleName, sender, argument")
       .Static("onBeginDragHandle", &Handle<onBeginDragFn, Value>)
+      .Names("packageName, moduleName, sender, argument")
       .Static("onDragHandle", &Handle<onDragFn, Value>)
+      .Names("packageName, moduleName, sender, argument")
       .Static("onEndDragHandle", &Handle<onEndDragFn, Value>)
+      .Names("packageName, moduleName, sender, argument")
       .Static("onDropHandle", &Handle<onDropFn, Value>)
+      .Names("packageName, moduleName, sender, argument")
       .Static("onSelectHandle", &Handle<onSelectFn, Value>)
+      .Names("packageName, moduleName, sender, argument")
       .Static("onCancelHandle", &Handle<onCancelFn, Value>)
+      .Names("packageName, moduleName, sender, argument")
       .Static("onEndEditHandle", &Handle<onEndEditFn, Value>)
+      .Names("packageName, moduleName, sender, argument")
       .Static("onCustomerHandle", &onCustomerHandle)
+      .Names("packageName, moduleName, sender, argument")
       .Static("RemoveAllEvents", &RemoveAllEvents);
 }
 

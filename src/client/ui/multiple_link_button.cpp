@@ -30,8 +30,11 @@ void MultipleLinkButton::Describe(TypeBuilder<MultipleLinkButton, ScriptComponen
               [](const Self&, int start, const std::vector<Ref<GeneratedCharacter>>& characters) {
                 return GetWidth(start, characters);
               })
+      .Names("start, characters")
       .Method("GetTextAnchorPivot", [](const Self&, TextAnchor alignment) { return PivotOf(alignment); })
+      .Names("alignment")
       .Method("CreateUnderLines", &Self::CreateUnderLines)
+      .Names("underlines")
       .Method("OnPointerDown", [](Self& self, PointerEventData*) { self.Dim(true); })
       .Method("OnPointerUp", [](Self& self, PointerEventData*) { self.Dim(false); });
 }

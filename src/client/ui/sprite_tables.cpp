@@ -21,7 +21,8 @@ void SpriteHolder::Describe(TypeBuilder<SpriteHolder, ScriptComponent>& type) {
   type.Field("assetData", &Self::assetData, kSaved | kScript)
       .Field("useAssetName", &Self::useAssetName, kSaved | kScript)
       .Field("injections", &Self::injections, kSaved | kScript)
-      .Method("FindSpriteByName", &Self::FindSpriteByName);
+      .Method("FindSpriteByName", &Self::FindSpriteByName)
+      .Names("name");
 }
 
 Sprite* SpriteHolder::FindSpriteByName(std::string_view name) const {

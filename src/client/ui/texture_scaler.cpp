@@ -28,7 +28,9 @@ class TemporaryTarget {
 
 void TextureScaler::Describe(TypeBuilder<TextureScaler>& type) {
   type.Static("scaled", &scaled, Defaults(FilterMode::Bilinear))
-      .Static("scale", &scale, Defaults(FilterMode::Bilinear));
+      .Names("source, width, height, format, mode")
+      .Static("scale", &scale, Defaults(FilterMode::Bilinear))
+      .Names("texture, width, height, mode");
 }
 
 Ref<Texture2D> TextureScaler::scaled(Ref<Texture2D> source, int width, int height, TextureFormat format,

@@ -12,7 +12,7 @@ void SetAllActive(std::vector<Ref<SceneObject>> objects, bool active) {
 }  // namespace
 
 void ToggleCtrl::Describe(TypeBuilder<ToggleCtrl, ScriptComponent>& type) {
-  type.Method("SetEnable", &Self::SetEnable).Method("SetIsOn", &Self::SetIsOn);
+  type.Method("SetEnable", &Self::SetEnable).Names("enabled").Method("SetIsOn", &Self::SetIsOn).Names("on");
 }
 
 void ToggleCtrl::SetEnable(bool enabled) {

@@ -36,18 +36,30 @@ void SetSide(RectTransform& rect, float value) {
 
 void TransformUtil::Describe(TypeBuilder<TransformUtil>& type) {
   type.Static("SetX", &SetCoordinate<0>)
+      .Names("transform, value, local")
       .Static("SetY", &SetCoordinate<1>)
+      .Names("transform, value, local")
       .Static("SetZ", &SetCoordinate<2>)
+      .Names("transform, value, local")
       .Static("AddX", &AddToCoordinate<0>)
+      .Names("transform, amount, local")
       .Static("AddY", &AddToCoordinate<1>)
+      .Names("transform, amount, local")
       .Static("AddZ", &AddToCoordinate<2>)
+      .Names("transform, amount, local")
       .Static("SetAnchoredPositionX", &SetAnchoredCoordinate<0>)
+      .Names("rect, value")
       .Static("SetAnchoredPositionY", &SetAnchoredCoordinate<1>)
+      .Names("rect, value")
       .Static("SetAnchoredPosition",
               [](RectTransform& rect, float x, float y) { rect.SetAnchoredPosition(Vector2(x, y)); })
+      .Names("rect, x, y")
       .Static("SetSizeDeltaX", &SetSide<0>)
+      .Names("rect, value")
       .Static("SetSizeDeltaY", &SetSide<1>)
-      .Static("SetSizeDelta", [](RectTransform& rect, float x, float y) { rect.SetSizeDelta(Vector2(x, y)); });
+      .Names("rect, value")
+      .Static("SetSizeDelta", [](RectTransform& rect, float x, float y) { rect.SetSizeDelta(Vector2(x, y)); })
+      .Names("rect, x, y");
 }
 
 }  // namespace parlour

@@ -14,7 +14,9 @@ class UiCtrl final : public ScriptComponent,
                      public PointerUpHandler,
                      public PointerEnterHandler,
                      public PointerExitHandler {
-  PARLOUR_CLASS(UiCtrl, ScriptComponent, "UiCtrl") { type.Field("cb", &Self::cb, kScript).Method("init", &Self::init); }
+  PARLOUR_CLASS(UiCtrl, ScriptComponent, "UiCtrl") {
+    type.Field("cb", &Self::cb, kScript).Method("init", &Self::init).Names("callback");
+  }
 
   using Listener = Callback<void(std::string_view, PointerEventData&)>;
 

@@ -21,7 +21,8 @@ void UISpriteAnimation::Describe(TypeBuilder<UISpriteAnimation, ScriptComponent>
       .Method("Resume", &Self::Resume, kWiredOnly)
       .Method("Stop", &Self::Stop, kWiredOnly)
       .Method("Rewind", &Self::Rewind, kWiredOnly)
-      .Method("SetSprite", &Self::SetSprite, kWiredOnly);
+      .Method("SetSprite", &Self::SetSprite, kWiredOnly)
+      .Names("frame");
 }
 
 void UISpriteAnimation::PlayReverse() {

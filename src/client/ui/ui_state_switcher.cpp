@@ -63,7 +63,9 @@ void UIStateSwitcher::Describe(TypeBuilder<UIStateSwitcher, ScriptComponent>& ty
       .Field("Targets", &Self::Targets, kSaved | kScript)
       .Property("CurrentStateID", [](const Self& self) { return self._currentStateID; })
       .Method("SwitchState", &Self::SwitchState)
-      .Method("SwitchStateUsingID", &Self::SwitchStateUsingID);
+      .Names("name")
+      .Method("SwitchStateUsingID", &Self::SwitchStateUsingID)
+      .Names("id");
 }
 
 void UIStateSwitcher::Switch(std::string State::*key, const OptionalText& wanted) {

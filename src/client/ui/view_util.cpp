@@ -72,21 +72,37 @@ Ref<T> GetFromBundle(const std::string& bundlePath, const std::string& name) {
 
 void ViewUtil::Describe(TypeBuilder<ViewUtil>& type) {
   type.Static("InitViewObject", &InitViewObject)
+      .Names("bundlePath, name, showLayer")
       .Static("InitViewObjectAsync", &InitViewObjectAsync)
+      .Names("bundlePath, name, showLayer, callback")
       .Static("InitCanvas", &InitCanvas)
+      .Names("view, showLayer")
       .Static("SetCanvasData", &SetCanvasData)
+      .Names("view, canvas")
       .Static("ShowTop", &ShowTop)
+      .Names("view")
       .Static("InitObject", &InitObject)
+      .Names("bundlePath, name, parent")
       .Static("InitTable", &InitTable)
+      .Names("bundlePath, name")
       .Static("AddChild", &AddChild)
+      .Names("parent, original, name")
       .Static("DestroyChilds", &DestroyChilds)
+      .Names("object")
       .Static("TweenAnchorPos", &TweenAnchorPos)
+      .Names("rect, x, y, duration, snapping")
       .Static("GetTextFromeAssetBundle", &GetFromBundle<TextAsset>)
+      .Names("bundlePath, name")
       .Static("GetTexture2DFromeAssetBundle", &GetFromBundle<Texture2D>)
+      .Names("bundlePath, name")
       .Static("GetSpriteFromeAssetBundle", &GetFromBundle<Sprite>)
+      .Names("bundlePath, name")
       .Static("GetFontFromAssetBundle", &GetFromBundle<Font>)
+      .Names("bundlePath, name")
       .Static("GetSkeletonDataFromAssetBundle", &GetFromBundle<SkeletonData>)
-      .Static("GetMaterialFromAssetBundle", &GetFromBundle<Material>);
+      .Names("bundlePath, name")
+      .Static("GetMaterialFromAssetBundle", &GetFromBundle<Material>)
+      .Names("bundlePath, name");
 }
 
 SceneObject& ViewUtil::InitViewObject(const std::string& bundlePath, const std::string& name, int showLayer) {

@@ -88,7 +88,8 @@ void Array::Describe(TypeBuilder<Array, IValue>& type) {
   type.Constructor<>()
       .Property(
           "Value", [](Array& array) { return Ref<List>(New<Elements>(array)); }, setValue, kScript)
-      .Method("AddValue", &Array::AddValue);
+      .Method("AddValue", &Array::AddValue)
+      .Names("value");
 }
 
 int Array::Size() const {
@@ -144,7 +145,7 @@ void Array::CheckCanHold(const IValue& value) const {
   }
 }
 
-void Parser::Describe(TypeBuilder<Parser>& type) { type.Static("Decode", &Decode); }
+void Parser::Describe(TypeBuilder<Parser>& type) { type.Static("Decode", &Decode).Names("bytes"); }
 
 Ref<IValue> Parser::Decode(ByteView bytes) {
   if (bytes.size() < kShortestValue) return nullptr;
@@ -164,12 +165,19 @@ Ref<IValue> Parser::Decode(ByteView bytes) {
 
 void Extension::Describe(TypeBuilder<Extension>& type) {
   type.Static("ToString", &ContentOf<String>)
+      .Names("value")
       .Static("ToBool", &ContentOf<Bool>)
+      .Names("value")
       .Static("ToByte", &ContentOf<Byte>)
+      .Names("value")
       .Static("ToInt16", &ContentOf<Int16>)
+      .Names("value")
       .Static("ToInt32", &ContentOf<Int32>)
+      .Names("value")
       .Static("ToInt64", &ContentOf<Int64>)
-      .Static("ToFloat", &ContentOf<Float>);
+      .Names("value")
+      .Static("ToFloat", &ContentOf<Float>)
+      .Names("value");
 }
 
 }  // namespace parlour::Binary

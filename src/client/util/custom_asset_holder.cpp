@@ -9,7 +9,8 @@ void HolderData::Describe(TypeBuilder<HolderData, Object>& type) {
 void AssetData::Describe(TypeBuilder<AssetData, DataAsset>& type) {
   type.Field("useAssetName", &Self::useAssetName, kSaved | kScript)
       .Field("assetList", &Self::assetList, kSaved | kScript)
-      .Method("GetAssetByKey", &Self::GetAssetByKey);
+      .Method("GetAssetByKey", &Self::GetAssetByKey)
+      .Names("key");
 }
 
 HolderData* AssetData::GetAssetByKey(std::string_view key) const {

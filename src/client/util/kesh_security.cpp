@@ -42,11 +42,17 @@ void KeshSecurity::Describe(TypeBuilder<KeshSecurity>& type) {
   type.StaticField("g_SendByteMap", &g_SendByteMap)
       .StaticField("g_RecvByteMap", &g_RecvByteMap)
       .Static("EncodeData", &EncodeData)
+      .Names("data")
       .Static("DecodeData", &DecodeData)
+      .Names("data")
       .Static("Encrypt3DES", &Encrypt3DES)
+      .Names("text, passPhrase, encoding")
       .Static("Decrypt3DES", &Decrypt3DES)
+      .Names("text, passPhrase, encoding")
       .Static("Md5Encrypt", &Md5Encrypt)
-      .Static("Md5Decrypt", &Md5Decrypt);
+      .Names("text")
+      .Static("Md5Decrypt", &Md5Decrypt)
+      .Names("text");
 }
 
 void KeshSecurity::EncodeData(ByteArray* data) { MapBytes(data, g_SendByteMap); }

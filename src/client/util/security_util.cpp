@@ -42,14 +42,23 @@ std::string DecryptBlocks(std::string_view cipherText, std::string_view key) {
 
 void SecurityUtil::Describe(TypeBuilder<SecurityUtil>& type) {
   type.Static("GetMd5HashFromFile", &GetMd5HashFromFile)
+      .Names("path")
       .Static("GetMd5HashFromStr", &GetMd5HashFromStr)
+      .Names("text")
       .Static("GetMd5HashFromBytes", &GetMd5HashFromBytes)
+      .Names("bytes")
       .Static("Getmd5JiaMi", &Getmd5JiaMi)
+      .Names("TimeChuo, UserID, salt_a, salt_b")
       .Static("DESEncode", &DESEncode)
+      .Names("text, key")
       .Static("DESDecode", &DESDecode)
+      .Names("hex, key")
       .Static("EncryptBase64", &EncryptBase64)
+      .Names("text")
       .Static("DecryptBase64", &DecryptBase64)
-      .Static("DecryptString", &DecryptString);
+      .Names("text")
+      .Static("DecryptString", &DecryptString)
+      .Names("cipherText, key");
 }
 
 std::string SecurityUtil::GetMd5HashFromFile(const std::string& path) {

@@ -45,9 +45,13 @@ std::string LookUp(std::string_view hostSetting, std::string_view port, std::str
 
 void SecurityUtils::Describe(TypeBuilder<SecurityUtils>& type) {
   type.Static("EncryptData", &EncryptData)
+      .Names("source, key, iv")
       .Static("DecryptData", &DecryptData)
+      .Names("source, key, iv")
       .Static("DeConfusionKeyIV", &DeConfusionKeyIV)
+      .Names("blob")
       .Static("GetIpAndCarrier", &GetIpAndCarrier)
+      .Names("address")
       .Static("GetIpAndCarrierFromServer", &GetIpAndCarrierFromServer)
       .Static("Md5", &SecurityUtil::GetMd5HashFromStr);
   // The address chooser is switched off, and scripts still call it.

@@ -8,8 +8,11 @@ void SmartTimer::Describe(TypeBuilder<SmartTimer, ScriptComponent>& type) {
   type.StaticField("instance", &instance)
       .Field("serverTimeDiff", &Self::serverTimeDiff, kScript)
       .Method("Subscribe", &Self::Subscribe)
+      .Names("callTimeFromNow, useTimestamp, timeEventType, msgObj")
       .Method("SingleSet", &Self::SingleSet)
-      .Method("Kill", &Self::Kill);
+      .Names("event")
+      .Method("Kill", &Self::Kill)
+      .Names("id");
 }
 
 TimeEvent& SmartTimer::Subscribe(double callTimeFromNow, bool useTimestamp, TimeEventType timeEventType,

@@ -27,7 +27,8 @@ void TimerEntry::Describe(TypeBuilder<TimerEntry, Object>& type) {
       .Field("Callback", &Self::Callback, kScript)
       .Field("updateCB", &Self::updateCB, kScript)
       .Method("Cancel", &Self::Cancel)
-      .Method("CompareTo", &Self::CompareTo);
+      .Method("CompareTo", &Self::CompareTo)
+      .Names("other");
 }
 
 void Timer222::Describe(TypeBuilder<Timer222, Object>& type) {
@@ -38,6 +39,7 @@ void Timer222::Describe(TypeBuilder<Timer222, Object>& type) {
       .Field("List", &Self::List, kScript)
       .Field("updateList", &Self::updateList, kScript)
       .Method("Timeout", &Self::Timeout)
+      .Names("interval, callback, loop, isupdate, updatecb")
       .Method("OnUpdate", &Self::OnUpdate);
 }
 

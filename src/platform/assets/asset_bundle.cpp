@@ -32,18 +32,26 @@ AssetBundleLoad::Reader MemoryReader(std::string_view bytes, uint32_t crc) {
 void AssetBundle::Describe(TypeBuilder<AssetBundle, EngineObject>& type) {
   const Defaults anyAsset(TypeOf<EngineObject>());
   type.Static("LoadFromFile", &LoadFromFile, Defaults(0))
+      .Names("path, crc")
       .Static("LoadFromMemory", &LoadFromMemory, Defaults(0))
+      .Names("bytes, crc")
       .Static("LoadFromFileAsync", &LoadFromFileAsync, Defaults(0))
+      .Names("path, crc")
       .Static("LoadFromMemoryAsync", &LoadFromMemoryAsync, Defaults(0))
+      .Names("bytes, crc")
       .Method(
           "LoadAsset",
           [](AssetBundle& self, const std::string& name, const TypeInfo& kind) { return self.LoadAsset(name, kind); },
           anyAsset)
       .Method("LoadAllAssets", &AssetBundle::LoadAllAssets, anyAsset)
+      .Names("type")
       .Method("LoadAssetAsync", &AssetBundle::LoadAssetAsync, anyAsset)
+      .Names("name, type")
       .Method("Contains", &AssetBundle::Contains)
+      .Names("name")
       .Method("AssetPaths", &AssetBundle::AssetPaths)
-      .Method("Unload", &AssetBundle::Unload);
+      .Method("Unload", &AssetBundle::Unload)
+      .Names("withLoadedAssets");
 }
 
 Ref<AssetBundle> AssetBundle::Open(BundleArchive archive) {

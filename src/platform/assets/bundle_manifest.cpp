@@ -7,7 +7,8 @@ namespace parlour {
 void BundleManifest::Describe(TypeBuilder<BundleManifest, Asset>& type) {
   type.Field("dependencies", &BundleManifest::dependencies, kSaved)
       .Method("AllBundles", &BundleManifest::AllBundles)
-      .Method("AllDependencies", &BundleManifest::AllDependencies);
+      .Method("AllDependencies", &BundleManifest::AllDependencies)
+      .Names("bundle");
 }
 
 std::vector<std::string> BundleManifest::AllBundles() const {

@@ -110,14 +110,21 @@ void Touch::Describe(TypeBuilder<Touch, Object>& type) {
 void Input::Describe(TypeBuilder<Input>& type) {
   type.StaticProperty("mousePosition", &MousePosition)
       .Static("IsMouseHeld", &IsMouseHeld, Defaults(MouseButton::Left))
+      .Names("button")
       .Static("WasMousePressed", &WasMousePressed, Defaults(MouseButton::Left))
+      .Names("button")
       .Static("WasMouseReleased", &WasMouseReleased, Defaults(MouseButton::Left))
+      .Names("button")
       .StaticProperty("wheel", &Wheel)
       .StaticProperty("touchCount", &TouchCount)
       .Static("GetTouch", [](int index) { return New<Touch>(GetTouch(index)); })
+      .Names("index")
       .Static("IsKeyHeld", &IsKeyHeld)
+      .Names("key")
       .Static("WasKeyPressed", &WasKeyPressed)
+      .Names("key")
       .Static("WasKeyReleased", &WasKeyReleased)
+      .Names("key")
       .StaticProperty("typedText", &TypedText)
       .StaticProperty("composition", &Composition);
 }
@@ -173,16 +180,26 @@ std::optional<Vector2> Input::HoverPosition() { return state.mouseInside ? std::
 
 void InputFeed::Describe(TypeBuilder<InputFeed>& type) {
   type.Static("MoveMouse", &MoveMouse)
+      .Names("position")
       .Static("PressMouse", &PressMouse, Defaults(MouseButton::Left))
+      .Names("button")
       .Static("ReleaseMouse", &ReleaseMouse, Defaults(MouseButton::Left))
+      .Names("button")
       .Static("TurnWheel", &TurnWheel)
+      .Names("notches")
       .Static("LeaveWindow", &LeaveWindow)
       .Static("PlaceFinger", &PlaceFinger)
+      .Names("finger, position")
       .Static("LiftFinger", &LiftFinger)
+      .Names("finger")
       .Static("PressKey", &PressKey)
+      .Names("key")
       .Static("ReleaseKey", &ReleaseKey)
+      .Names("key")
       .Static("TypeText", &TypeText)
+      .Names("text")
       .Static("Compose", &Compose)
+      .Names("text")
       .Static("Cancel", &Cancel)
       .StaticProperty("isDrained", &IsDrained);
 }

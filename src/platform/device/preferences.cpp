@@ -28,13 +28,20 @@ T Checked(std::optional<T> read) {
 
 void Preferences::Describe(TypeBuilder<Preferences>& type) {
   type.Static("GetInt", &GetInt, Defaults(0))
+      .Names("key, fallback")
       .Static("GetFloat", &GetFloat, Defaults(0))
+      .Names("key, fallback")
       .Static("GetString", &GetString, Defaults(""))
       .Static("SetInt", &SetInt)
+      .Names("key, value")
       .Static("SetFloat", &SetFloat)
+      .Names("key, value")
       .Static("SetString", &SetString)
+      .Names("key, value")
       .Static("Has", &Has)
+      .Names("key")
       .Static("Delete", &Delete)
+      .Names("key")
       .Static("DeleteAll", &DeleteAll)
       .Static("Save", &Save);
 }

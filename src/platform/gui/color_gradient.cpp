@@ -14,7 +14,8 @@ void GradientKey::Describe(TypeBuilder<GradientKey, Object>& type) {
 void ColorGradient::Describe(TypeBuilder<ColorGradient, Object>& type) {
   type.Constructor<>()
       .Property("keys", &Self::Keys, &Self::SetKeys, kSaved | kScript)
-      .Method("Evaluate", &Self::Evaluate);
+      .Method("Evaluate", &Self::Evaluate)
+      .Names("time");
 }
 
 void ColorGradient::SetKeys(std::vector<Ref<GradientKey>> keys) {

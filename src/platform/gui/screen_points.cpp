@@ -6,9 +6,13 @@ namespace parlour {
 
 void ScreenPoints::Describe(TypeBuilder<ScreenPoints>& type) {
   type.Static("FromWorld", &FromWorld)
+      .Names("point, camera")
       .Static("ToWorld", &ToWorld)
+      .Names("rect, screenPoint, camera")
       .Static("ToLocal", &ToLocal)
-      .Static("IsInside", &IsInside);
+      .Names("rect, screenPoint, camera")
+      .Static("IsInside", &IsInside)
+      .Names("rect, screenPoint, camera");
 }
 
 Vector2 ScreenPoints::FromWorld(Vector3 point, const Camera* camera) {

@@ -22,6 +22,7 @@ void Microphone::Describe(TypeBuilder<Microphone>& type) {
       .StaticProperty("isRecording", &IsRecording)
       .StaticProperty("position", &Position)
       .Static("Start", &Start)
+      .Names("device, loop, seconds, rate")
       .Static("Stop", &Stop);
 }
 

@@ -36,6 +36,7 @@ void SoundSource::Describe(TypeBuilder<SoundSource, SoundBehaviour>& type) {
       .Property("isPlaying", &Self::IsPlaying)
       .Method("Play", &Self::Play)
       .Method("PlayOneShot", &Self::PlayOneShot, Defaults(1))
+      .Names("clip, volume")
       .Method("Stop", &Self::Stop)
       .Method("Pause", [](SoundSource& source) { source.SetPaused(true); })
       .Method("Resume", [](SoundSource& source) { source.SetPaused(false); });

@@ -36,11 +36,16 @@ void Collection::Describe(TypeBuilder<Collection, Object>& type) {
 
 void List::Describe(TypeBuilder<List, Collection>& type) {
   type.Method("Add", &List::Add)
+      .Names("element")
       .Method("Insert", &List::Insert)
+      .Names("index, element")
       .Method("Remove", &List::Remove)
       .Method("RemoveAt", &List::RemoveAt)
+      .Names("index")
       .Method("IndexOf", &List::IndexOf)
+      .Names("element")
       .Method("Contains", [](const List& list, Value element) { return list.IndexOf(std::move(element)) >= 0; })
+      .Names("element")
       .Operator(Operator::Get, [](const List& list, int index) { return list.At(index); })
       .Operator(Operator::Set, [](List& list, int index, Value element) { list.SetAt(index, std::move(element)); });
 }
@@ -69,8 +74,10 @@ void Map::Describe(TypeBuilder<Map, Collection>& type) {
   type.Property("Keys", &SideOf<&Entry::first>)
       .Property("Values", &SideOf<&Entry::second>)
       .Method("Add", &AddToMap)
+      .Names("key, element")
       .Method("Remove", &Map::Remove)
       .Method("ContainsKey", [](const Map& map, Value key) { return map.Find(std::move(key)).has_value(); })
+      .Names("key")
       .Operator(Operator::Get, [](const Map& map, Value key) { return map.Find(std::move(key)).value_or(Value()); })
       .Operator(Operator::Set, [](Map& map, Value key, Value element) { map.Set(std::move(key), std::move(element)); });
 }

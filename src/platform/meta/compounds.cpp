@@ -14,7 +14,8 @@ void DescribeArithmetic(TypeBuilder<T>& type) {
       .Operator(Operator::Multiply, [](T a, float factor) { return a * factor; })
       .Operator(Operator::Multiply, [](float factor, T a) { return a * factor; })
       .Operator(Operator::Multiply, [](T a, T b) { return a * b; })
-      .Static("Lerp", [](T from, T to, float t) { return Lerp(from, to, Clamp01(t)); });
+      .Static("Lerp", [](T from, T to, float t) { return Lerp(from, to, Clamp01(t)); })
+      .Names("from, to, t");
 }
 
 template <class T>
@@ -28,7 +29,9 @@ void DescribeVector(TypeBuilder<T>& type) {
       .Property("length", [](const T& a) { return glm::length(a); })
       .Property("normalized", &Normalized<T>)
       .Static("Dot", [](T a, T b) { return glm::dot(a, b); })
-      .Static("Distance", [](T a, T b) { return glm::distance(a, b); });
+      .Names("a, b")
+      .Static("Distance", [](T a, T b) { return glm::distance(a, b); })
+      .Names("a, b");
 }
 
 }  // namespace
@@ -41,7 +44,8 @@ void Description<Vector2>::Describe(TypeBuilder<Vector2>& type) {
 void Description<Vector3>::Describe(TypeBuilder<Vector3>& type) {
   type.Parts({{"x"}, {"y"}, {"z", 0}})
       .Factory([](float x, float y, float z) { return Vector3(x, y, z); }, Defaults(0, 0, 0))
-      .Static("Cross", [](Vector3 a, Vector3 b) { return glm::cross(a, b); });
+      .Static("Cross", [](Vector3 a, Vector3 b) { return glm::cross(a, b); })
+      .Names("a, b");
   DescribeVector(type);
 }
 
@@ -61,9 +65,12 @@ void Description<Quaternion>::Describe(TypeBuilder<Quaternion>& type) {
               [](float x, float y, float z) {
                 return FromEulerAngles({x, y, z});
               })
+      .Names("x, y, z")
       .Static("FromAngleAxis", &FromAngleAxis)
       .Static("Inverse", [](Quaternion rotation) { return Inverse(rotation); })
+      .Names("rotation")
       .Static("Slerp", [](Quaternion from, Quaternion to, float t) { return Slerp(from, to, Clamp01(t)); })
+      .Names("from, to, t")
       .Operator(Operator::Multiply, [](Quaternion a, Quaternion b) { return a * b; })
       .Operator(Operator::Multiply, [](Quaternion rotation, Vector3 point) { return rotation * point; })
       .Operator(Operator::Equal, [](Quaternion a, Quaternion b) { return std::abs(glm::dot(a, b)) > 0.999999f; });

@@ -15,6 +15,15 @@ struct Defaults {
   std::vector<Value> values;
 };
 
+/// One name of a Method's parameterNames, with the names of its callback's parameters when it has them.
+struct ParameterName {
+  std::string_view name;
+  std::string_view inner;
+};
+
+/// Throws for brackets that do not match or a name that is empty.
+std::vector<ParameterName> SplitParameterNames(std::string_view names);
+
 /// The untyped half of TypeBuilder.
 class MemberCollector {
  public:
@@ -30,8 +39,12 @@ class MemberCollector {
   void AddMethod(std::string_view name, const Binding& binding, unsigned access, const Defaults* defaults);
   void AddConstructor(const Binding& binding, const Defaults* defaults);
   void AddOperator(Operator which, const Binding& binding);
+  /// Of the method or constructor described last. Throws when they are not one for each parameter.
+  void NameParameters(std::string_view names);
 
   Members _members;
+  Method* _last = nullptr;
+  std::string_view _lastName;
 };
 
 /// Lists what a class has. Wherever a function is asked for, a lambda without captures will do; for a member of an
@@ -109,6 +122,14 @@ class TypeBuilder : public MemberCollector {
   template <class F>
   TypeBuilder& Static(std::string_view name, F function, const Defaults& defaults) {
     AddMethod(name, BindStatic(function), kScript, &defaults);
+    return *this;
+  }
+
+  /// Names the parameters of the method or constructor described just before, for the script reference:
+  /// .Static("DoRequest", &DoRequest).Names("method, reqCode, param, data, callback(success, text), waitResponse").
+  /// Names must be literals.
+  TypeBuilder& Names(std::string_view names) {
+    NameParameters(names);
     return *this;
   }
 

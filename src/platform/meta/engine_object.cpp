@@ -13,7 +13,8 @@ void EngineObject::Describe(TypeBuilder<EngineObject, Object>& type) {
   type.Property("name", &EngineObject::Name, &EngineObject::SetName, kScript)
       .Method("Destroy", &EngineObject::Destroy)
       .Method("DestroyNow", &EngineObject::DestroyNow)
-      .Static("IsAlive", [](Object* object) { return object != nullptr; });
+      .Static("IsAlive", [](Object* object) { return object != nullptr; })
+      .Names("object");
 }
 
 std::string EngineObject::ToString() const { return fmt::format("{} ({})", Name(), Type().Name()); }

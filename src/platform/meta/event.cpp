@@ -54,7 +54,9 @@ void WiredCall::Run(std::span<const Value> eventArguments) const {
 void EventBase::Describe(TypeBuilder<EventBase, Object>& type) {
   type.Field("wired", &EventBase::wired, kSaved | kShorthand)
       .Method("AddListener", &EventBase::AddFunction)
+      .Names("listener")
       .Method("RemoveListener", &EventBase::RemoveFunction)
+      .Names("listener")
       .Method("RemoveAllListeners", &EventBase::RemoveAllListeners)
       .Method("Invoke", &EventBase::Raise);
 }

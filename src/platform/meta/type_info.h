@@ -82,6 +82,9 @@ struct Method {
   unsigned access = kScript;
   /// For the last parameters.
   std::vector<Value> defaults;
+  /// The parameters' names, parted by commas, each callback's own after it in brackets: "code, done(ok, text)". Empty
+  /// when they were not given.
+  std::string_view parameterNames;
 
   template <class Pointer>
   Pointer Target() const {

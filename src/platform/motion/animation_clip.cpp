@@ -92,7 +92,9 @@ void AnimationClip::Describe(TypeBuilder<AnimationClip, Asset>& type) {
       .Field("tracks", &AnimationClip::_tracks, kSaved)
       .Property("length", &AnimationClip::Length)
       .Method("SetCurve", &AnimationClip::SetCurve)
-      .Method("Sample", &AnimationClip::Sample, Defaults(1));
+      .Names("path, component, field, curve")
+      .Method("Sample", &AnimationClip::Sample, Defaults(1))
+      .Names("root, time, weight");
 }
 
 void AnimationClip::OnLoaded() {

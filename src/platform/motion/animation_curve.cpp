@@ -35,15 +35,21 @@ void AnimationCurve::Describe(TypeBuilder<AnimationCurve, Object>& type) {
   type.Constructor<>()
       .Constructor<const std::vector<Ref<CurveKey>>&>()
       .Static("Linear", &AnimationCurve::Linear)
+      .Names("startTime, startValue, endTime, endValue")
       .Static("EaseInOut", &AnimationCurve::EaseInOut)
+      .Names("startTime, startValue, endTime, endValue")
       .Property("keys", &AnimationCurve::Keys, &AnimationCurve::SetKeys, kSaved | kScript | kShorthand)
       .Property("length", [](const AnimationCurve& self) { return self._keys.size(); })
       .Property("duration", &AnimationCurve::Duration)
       .Method("AddKey", &AnimationCurve::AddKey)
+      .Names("key")
       .Method("AddKey",
               [](AnimationCurve& self, float time, float value) { return self.AddKey(*New<CurveKey>(time, value)); })
+      .Names("time, value")
       .Method("RemoveKey", &AnimationCurve::RemoveKey)
-      .Method("Evaluate", &AnimationCurve::Evaluate);
+      .Names("index")
+      .Method("Evaluate", &AnimationCurve::Evaluate)
+      .Names("time");
 }
 
 Ref<AnimationCurve> AnimationCurve::Linear(float startTime, float startValue, float endTime, float endValue) {

@@ -46,13 +46,21 @@ void DescribeBy(TypeBuilder<Animator, Behaviour>& type) {
   type.Method("Play", play, Defaults(0.0f))
       .Method("CrossFade", crossFade)
       .Method("GetFloat", &Get<Key, double>)
+      .Names("key")
       .Method("SetFloat", &Set<Key, double>)
+      .Names("key, value")
       .Method("GetInteger", &Get<Key, int>)
+      .Names("key")
       .Method("SetInteger", &Set<Key, int>)
+      .Names("key, value")
       .Method("GetBool", &Get<Key, bool>)
+      .Names("key")
       .Method("SetBool", &Set<Key, bool>)
+      .Names("key, value")
       .Method("SetTrigger", [](Animator& self, Key trigger) { Set(self, trigger, true); })
-      .Method("ResetTrigger", [](Animator& self, Key trigger) { Set(self, trigger, false); });
+      .Names("trigger")
+      .Method("ResetTrigger", [](Animator& self, Key trigger) { Set(self, trigger, false); })
+      .Names("trigger");
 }
 
 }  // namespace
@@ -63,7 +71,8 @@ void Animator::Describe(TypeBuilder<Animator, Behaviour>& type) {
       .Property("stateName", [](const Animator& self) { return self.CurrentState() ? self.CurrentState()->name : ""; })
       .Property("stateProgress", [](const Animator& self) { return self._current.Progress(); })
       .Property("isFading", [](const Animator& self) { return static_cast<bool>(self._previous.state); })
-      .Static("NameHash", [](const std::string& name) { return HashOf(name); });
+      .Static("NameHash", [](const std::string& name) { return HashOf(name); })
+      .Names("name");
   DescribeBy<int>(type);
   DescribeBy<const std::string&>(type);
 }

@@ -20,11 +20,17 @@ class Cue final : public Tween {
 
 void Sequence::Describe(TypeBuilder<Sequence, Tween>& type) {
   type.Method("Append", &Sequence::Append)
+      .Names("tween")
       .Method("Join", &Sequence::Join)
+      .Names("tween")
       .Method("Insert", &Sequence::Insert)
+      .Names("seconds, tween")
       .Method("AppendInterval", &Sequence::AppendInterval)
+      .Names("seconds")
       .Method("AppendCallback", &Sequence::AppendCallback)
-      .Method("InsertCallback", &Sequence::InsertCallback);
+      .Names("callback")
+      .Method("InsertCallback", &Sequence::InsertCallback)
+      .Names("seconds, callback");
 }
 
 Sequence& Sequence::Append(Tween& tween) {

@@ -71,7 +71,8 @@ void SkeletonData::Describe(TypeBuilder<SkeletonData, Asset>& type) {
   type.Field("bones", &SkeletonData::bones, kSaved)
       .Field("slots", &SkeletonData::slots, kSaved)
       .Field("animations", &SkeletonData::animations, kSaved)
-      .Method("GetAnimation", &SkeletonData::GetAnimation);
+      .Method("GetAnimation", &SkeletonData::GetAnimation)
+      .Names("name");
 }
 
 void SkeletonData::OnLoaded() {

@@ -45,9 +45,13 @@ void SkeletonGraphic::Describe(TypeBuilder<SkeletonGraphic, MaskableGraphic>& ty
       .Field("timeScale", &SkeletonGraphic::timeScale, kSaved | kScript)
       .Property("onEvent", [](const SkeletonGraphic& self) { return self.onEvent; })
       .Method("Initialize", &SkeletonGraphic::Initialize)
+      .Names("overwrite")
       .Method("SetAnimation", &SkeletonGraphic::SetAnimation)
+      .Names("track, name, loops")
       .Method("ClearTrack", &SkeletonGraphic::ClearTrack)
-      .Method("GetBone", &SkeletonGraphic::GetBone);
+      .Names("track")
+      .Method("GetBone", &SkeletonGraphic::GetBone)
+      .Names("name");
 }
 
 void SkeletonGraphic::Initialize(bool overwrite) {

@@ -23,7 +23,9 @@ void RayHit::Describe(TypeBuilder<RayHit, Object>& type) {
 void Physics::Describe(TypeBuilder<Physics>& type) {
   const Defaults anywhere(std::numeric_limits<float>::infinity(), Layers::kEverything);
   type.Static("CastRay", &FromScript<&CastRay>, anywhere)
-      .Static("CastRayThroughAll", &FromScript<&CastRayThroughAll>, anywhere);
+      .Names("origin, direction, maxDistance, layerMask")
+      .Static("CastRayThroughAll", &FromScript<&CastRayThroughAll>, anywhere)
+      .Names("origin, direction, maxDistance, layerMask");
 }
 
 Ref<RayHit> Physics::CastRay(const Ray& ray, float maxDistance, int layerMask) {

@@ -5,7 +5,7 @@
 namespace parlour {
 
 void FlatCollider::Describe(TypeBuilder<FlatCollider, Behaviour>& type) {
-  type.Field("offset", &Self::offset, kSaved | kScript).Method("Contains", &Self::Contains);
+  type.Field("offset", &Self::offset, kSaved | kScript).Method("Contains", &Self::Contains).Names("point");
 }
 
 void PolygonCollider::Describe(TypeBuilder<PolygonCollider, FlatCollider>& type) {

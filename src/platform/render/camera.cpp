@@ -50,15 +50,21 @@ void Camera::Describe(TypeBuilder<Camera, Behaviour>& type) {
       .Property("projection", projection, setProjection, kScript)
       .Method("ResetProjection", &Camera::ResetProjection)
       .Method("ScaleProjection", &Camera::ScaleProjection)
+      .Names("scale")
       .Method("WorldToScreen", &Camera::WorldToScreen)
+      .Names("point")
       .Method("ScreenToWorld", &Camera::ScreenToWorld)
+      .Names("point")
       .Method("WorldToViewport", &Camera::WorldToViewport)
+      .Names("point")
       .Method("ViewportToWorld", &Camera::ViewportToWorld)
+      .Names("point")
       .Method("RayThrough",
               [](const Camera& self, Vector2 screenPoint) {
                 const Ray ray = self.RayThrough(screenPoint);
                 return std::pair(ray.origin, ray.direction);
               })
+      .Names("screenPoint")
       .Method("Render", &Camera::Render);
 }
 

@@ -41,14 +41,23 @@ void Material::Describe(TypeBuilder<Material, Asset>& type) {
           "mainTexture", [](const Material& self) { return self.GetTexture(kMainTexture); },
           [](Material& self, Texture* texture) { self.SetTexture(kMainTexture, texture); }, kScript)
       .Method("HasProperty", &Material::HasProperty)
+      .Names("name")
       .Method("GetFloat", &Material::GetFloat)
+      .Names("name")
       .Method("SetFloat", &Material::SetFloat)
+      .Names("name, value")
       .Method("GetColor", &Material::GetColor)
+      .Names("name")
       .Method("SetColor", &Material::SetColor)
+      .Names("name, color")
       .Method("GetVector", &Material::GetVector)
+      .Names("name")
       .Method("SetVector", &Material::SetVector)
+      .Names("name, value")
       .Method("GetTexture", &Material::GetTexture)
-      .Method("SetTexture", &Material::SetTexture);
+      .Names("name")
+      .Method("SetTexture", &Material::SetTexture)
+      .Names("name, texture");
 }
 
 Ref<Material> Material::Copy() const {

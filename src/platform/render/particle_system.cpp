@@ -34,7 +34,8 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem, ScriptComponent>& type
       .Method("Pause", &ParticleSystem::Pause)
       .Method("Stop", &ParticleSystem::Stop)
       .Method("Clear", &ParticleSystem::Clear)
-      .Method("Emit", &ParticleSystem::Emit);
+      .Method("Emit", &ParticleSystem::Emit)
+      .Names("count");
 }
 
 void ParticleSystem::Play() {

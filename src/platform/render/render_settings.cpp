@@ -15,9 +15,10 @@ void QualitySettings::Describe(TypeBuilder<QualitySettings>& type) {
 }
 
 void ColorUtility::Describe(TypeBuilder<ColorUtility>& type) {
-  type.Static("ParseHtml", &ParseHtmlColor).Static("ToHtmlRgba", &ToHtmlColor).Static("ToHtmlRgb", [](Color color) {
-    return ToHtmlColor(color).substr(0, 6);
-  });
+  type.Static("ParseHtml", &ParseHtmlColor)
+      .Static("ToHtmlRgba", &ToHtmlColor)
+      .Static("ToHtmlRgb", [](Color color) { return ToHtmlColor(color).substr(0, 6); })
+      .Names("color");
 }
 
 }  // namespace parlour

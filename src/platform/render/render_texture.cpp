@@ -24,7 +24,9 @@ void RenderTexture::Describe(TypeBuilder<RenderTexture, Texture>& type) {
       .Field("format", &RenderTexture::_format, kSaved | kScript | kReadOnly)
       .StaticProperty("active", &Active, &SetActive)
       .Method("Clear", &RenderTexture::Clear)
+      .Names("color")
       .Method("DrawTexture", &RenderTexture::DrawTexture)
+      .Names("source, material")
       .Method("Release", &RenderTexture::Release);
 }
 

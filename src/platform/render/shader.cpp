@@ -85,7 +85,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-void Shader::Describe(TypeBuilder<Shader, Asset>& type) { type.Static("Find", &Find); }
+void Shader::Describe(TypeBuilder<Shader, Asset>& type) { type.Static("Find", &Find).Names("name"); }
 
 Shader::Shader(std::string_view source) {
   int number = 0;

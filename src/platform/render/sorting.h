@@ -15,7 +15,7 @@ class SortingLayers {
   /// The default layer comes first unless the list places it.
   static void SetNames(std::vector<std::string> names);
   static std::vector<std::string> Names();
-  /// An unknown name stands for the default layer.
+  /// An unknown name stands for the default layer, with a warning the first time.
   static int IndexOf(std::string_view name);
 };
 

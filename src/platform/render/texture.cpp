@@ -107,22 +107,31 @@ void Texture2D::Describe(TypeBuilder<Texture2D, Texture>& type) {
       .Property("format", &Texture2D::Format)
       .Property("hasMipmaps", &Texture2D::HasMipmaps)
       .Method("Resize", &Texture2D::Resize)
+      .Names("width, height")
       .Method("GetPixel", [](const Texture2D& self, int x, int y) { return self.Pixel(x, y).ToColor(); })
+      .Names("x, y")
       .Method("SetPixel", [](Texture2D& self, int x, int y, Color color) { self.SetPixel(x, y, Color32::From(color)); })
+      .Names("x, y, color")
       .Method("GetPixelBilinear", &Texture2D::PixelBilinear)
+      .Names("u, v")
       .Method("GetPixels", [](const Texture2D& self) { return self.Pixels(self.Bounds()); })
       .Method("GetPixels",
               [](const Texture2D& self, int x, int y, int width, int height) {
                 return self.Pixels({x, y, width, height});
               })
+      .Names("x, y, width, height")
       .Method("SetPixels", [](Texture2D& self, Colors colors) { self.SetPixels(self.Bounds(), colors); })
+      .Names("colors")
       .Method("SetPixels",
               [](Texture2D& self, int x, int y, int width, int height, Colors colors) {
                 self.SetPixels({x, y, width, height}, colors);
               })
+      .Names("x, y, width, height, colors")
       .Method("ReadPixels", &Texture2D::ReadPixels, Defaults(0, 0))
+      .Names("source, x, y")
       .Method("Apply", &Texture2D::Apply)
       .Method("LoadImage", &Texture2D::LoadImage)
+      .Names("bytes")
       .Method("EncodePng", [](const Texture2D& self) { return New<ByteArray>(self.ToBitmap().EncodePng()); })
       .Method(
           "EncodeJpeg",

@@ -11,7 +11,9 @@ inline SceneObject& ObjectOf(Component& component) { return component.Owner(); }
 template <class T>
 void DescribeLookups(TypeBuilder<T, EngineObject>& type) {
   type.Method("GetComponent", [](T& self, const TypeInfo& kind) { return ObjectOf(self).GetComponent(kind); })
+      .Names("kind")
       .Method("GetComponents", [](T& self, const TypeInfo& kind) { return ObjectOf(self).GetComponents(kind); })
+      .Names("kind")
       .Method(
           "GetComponentInChildren",
           [](T& self, const TypeInfo& kind, bool all) { return ObjectOf(self).GetComponentInChildren(kind, all); },

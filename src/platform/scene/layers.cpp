@@ -10,7 +10,12 @@ std::array<std::string, Layers::kCount> layerNames{"Default", "", "", "", "", "U
 }  // namespace
 
 void Layers::Describe(TypeBuilder<Layers>& type) {
-  type.Static("NameOf", &NameOf).Static("Find", &Find).Static("MaskOf", &MaskOf);
+  type.Static("NameOf", &NameOf)
+      .Names("layer")
+      .Static("Find", &Find)
+      .Names("name")
+      .Static("MaskOf", &MaskOf)
+      .Names("names");
 }
 
 void Layers::SetName(int layer, std::string name) { layerNames[CheckIndex(layer, kCount)] = std::move(name); }

@@ -17,7 +17,8 @@ void Resumable::Describe(TypeBuilder<Resumable, Object>& type) { type.Method("St
 void AsyncOperation::Describe(TypeBuilder<AsyncOperation, Resumable>& type) {
   type.Property("isDone", &AsyncOperation::IsDone)
       .Property("progress", &AsyncOperation::Progress)
-      .Method("WhenDone", &AsyncOperation::WhenDone);
+      .Method("WhenDone", &AsyncOperation::WhenDone)
+      .Names("callback");
 }
 
 void AsyncOperation::WhenDone(Callback<void(AsyncOperation&)> callback) {

@@ -41,12 +41,18 @@ void SceneObject::Describe(TypeBuilder<SceneObject, EngineObject>& type) {
       .Property("layer", &SceneObject::Layer, &SceneObject::SetLayer, kScript)
       .Property("transform", &SceneObject::GetTransform)
       .Method("SetActive", &SceneObject::SetActive)
+      .Names("active")
       .Method("KeepAcrossScenes", &SceneObject::KeepAcrossScenes)
       .Method("AddComponent", [](SceneObject& self, const TypeInfo& kind) { return &self.AddComponent(kind); })
+      .Names("kind")
       .Method("Instantiate", [](SceneObject& self, Ref<Transform> parent) { return &self.Instantiate(parent.Get()); })
+      .Names("parent")
       .Static("Find", &Find)
+      .Names("path")
       .Static("FindComponent", [](const TypeInfo& kind) { return FindComponent(kind); })
-      .Static("FindComponents", &FindComponents);
+      .Names("kind")
+      .Static("FindComponents", &FindComponents)
+      .Names("kind");
   DescribeLookups(type);
 }
 

@@ -34,6 +34,7 @@ void ScriptComponent::Describe(TypeBuilder<ScriptComponent, Behaviour>& type) {
   type.Method("StartRoutine", Overload<Coroutine&>(&ScriptComponent::StartRoutine))
       .Method("StopRoutines", &ScriptComponent::StopRoutines)
       .Method("CallAfter", &ScriptComponent::CallAfter, Defaults(0))
+      .Names("seconds, action, interval")
       .Method("CancelCalls", &ScriptComponent::CancelCalls);
 }
 

@@ -47,14 +47,21 @@ void Transform::Describe(TypeBuilder<Transform, Component>& type) {
           "SetParent", [](Transform& self, Ref<Transform> parent, bool keep) { self.SetParent(parent.Get(), keep); },
           Defaults(true))
       .Method("IsInside", &Transform::IsInside)
+      .Names("ancestor")
       .Method("GetChild", &Transform::GetChild)
+      .Names("index")
       .Method("Find", &Transform::Find)
+      .Names("path")
       .Method("MoveToFirst", &Transform::MoveToFirst)
       .Method("MoveToLast", &Transform::MoveToLast)
       .Method("Translate", &Transform::Translate)
+      .Names("offset")
       .Method("Rotate", &Transform::Rotate)
+      .Names("angles")
       .Method("PointToWorld", &Transform::PointToWorld)
-      .Method("PointToLocal", &Transform::PointToLocal);
+      .Names("point")
+      .Method("PointToLocal", &Transform::PointToLocal)
+      .Names("point");
 }
 
 uint64_t Transform::MoveCount() { return moveCount; }

@@ -80,16 +80,27 @@ void DescribeFixed(TypeBuilder<PbModule>& type, std::string_view encode, std::st
 
 void PbModule::Describe(TypeBuilder<PbModule>& type) {
   type.Static("encode_varint", &EncodeVarint<int64_t>)
+      .Names("number")
       .Static("encode_varint", &EncodeVarint<uint64_t>)
+      .Names("number")
       .Static("decode_varint", &DecodeVarint<uint64_t>, Defaults(1))
+      .Names("bytes, position")
       .Static("decode_signed_varint", &DecodeVarint<int64_t>, Defaults(1))
+      .Names("bytes, position")
       .Static("zigzag", &Zigzag)
+      .Names("number")
       .Static("unzigzag", &Unzigzag)
+      .Names("number")
       .Static("encode_tag", &EncodeTag)
+      .Names("field, wireType")
       .Static("decode_tag", &DecodeTag, Defaults(1))
+      .Names("bytes, position")
       .Static("encode_bytes", &EncodeBytes)
+      .Names("bytes")
       .Static("decode_bytes", &DecodeBytes, Defaults(1))
-      .Static("skip", &Skip);
+      .Names("bytes, position")
+      .Static("skip", &Skip)
+      .Names("bytes, position, wireType");
   DescribeFixed<uint32_t>(type, "encode_fixed32", "decode_fixed32");
   DescribeFixed<int32_t>(type, "encode_sfixed32", "decode_sfixed32");
   DescribeFixed<uint64_t>(type, "encode_fixed64", "decode_fixed64");

@@ -14,10 +14,15 @@ void Write(const Value& message) {
 
 void ScriptLogger::Describe(TypeBuilder<ScriptLogger>& type) {
   type.Static("Log", &Write<LogType::Log>)
+      .Names("message")
       .Static("Warning", &Write<LogType::Warning>)
+      .Names("message")
       .Static("Error", &Write<LogType::Error>)
+      .Names("message")
       .Static("Assert", &Write<LogType::Assert>)
-      .Static("Exception", &Write<LogType::Exception>);
+      .Names("message")
+      .Static("Exception", &Write<LogType::Exception>)
+      .Names("message");
 }
 
 }  // namespace parlour

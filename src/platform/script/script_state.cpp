@@ -28,7 +28,9 @@ Value OpenLibrary(LuaBridge& bridge, lua_CFunction open) {
 
 void ScriptState::Describe(TypeBuilder<ScriptState, Object>& type) {
   type.Method("AddSearchFolder", &ScriptState::AddSearchFolder)
+      .Names("folder")
       .Method("RunFile", &ScriptState::RunFile)
+      .Names("path")
       .Method("RunText", &ScriptState::RunText, Defaults("text", Value()))
       .Method("CollectGarbage", &ScriptState::CollectGarbage)
       .Property("referenceCount", &ScriptState::ReferenceCount);

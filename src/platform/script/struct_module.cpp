@@ -159,7 +159,12 @@ size_t Size(std::string_view format) {
 }  // namespace
 
 void StructModule::Describe(TypeBuilder<StructModule>& type) {
-  type.Static("pack", &Pack).Static("unpack", &Unpack, Defaults(1)).Static("size", &Size);
+  type.Static("pack", &Pack)
+
+      .Static("unpack", &Unpack, Defaults(1))
+      .Names("format, bytes, position")
+      .Static("size", &Size)
+      .Names("format");
 }
 
 }  // namespace parlour

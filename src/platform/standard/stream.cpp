@@ -6,7 +6,8 @@ void Stream::Describe(TypeBuilder<Stream, Object>& type) {
   type.Constructor<ByteView>()
       .Property("length", &Stream::Length)
       .Field("position", &Stream::position, kScript)
-      .Method("Read", &Stream::Read);
+      .Method("Read", &Stream::Read)
+      .Names("count");
 }
 
 ByteView Stream::Read(size_t count) {

@@ -32,6 +32,7 @@ void Address::Describe(TypeBuilder<Address, Object>& type) {
       .Field("query", &Address::_query, kScript | kReadOnly)
       .Field("fragment", &Address::_fragment, kScript | kReadOnly)
       .Method("Resolve", [](const Address& self, std::string reference) { return New<Address>(self._text, reference); })
+      .Names("reference")
       .Static("Escape", &PercentEncode)
       .Static("Unescape", &PercentDecode)
       .Operator(Operator::Equal, [](const Address& a, const Address& b) { return a._text == b._text; });

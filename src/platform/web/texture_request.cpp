@@ -15,7 +15,7 @@ Ref<Texture2D> TextureDownloadHandler::GetTexture() {
 }
 
 void TextureRequest::Describe(TypeBuilder<TextureRequest>& type) {
-  type.Static("Get", &Get).Static("TextureOf", &TextureOf);
+  type.Static("Get", &Get).Names("url").Static("TextureOf", &TextureOf).Names("request");
 }
 
 Ref<WebRequest> TextureRequest::Get(std::string url) {

@@ -17,7 +17,9 @@ std::string Quoted(std::string_view text) {
 void WebForm::Describe(TypeBuilder<WebForm, Object>& type) {
   type.Constructor<>()
       .Method("AddField", &WebForm::AddField)
+      .Names("name, value")
       .Method("AddFile", &WebForm::AddFile, Defaults("application/octet-stream"))
+      .Names("name, bytes, fileName, contentType")
       .Property("contentType", &WebForm::ContentType)
       .Property("data", [](const WebForm& form) { return New<ByteArray>(form.Body()); });
 }

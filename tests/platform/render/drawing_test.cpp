@@ -2,6 +2,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
+#include "support/log_capture.h"
 #include "support/scratch_folder.h"
 #include "support/screen_test.h"
 
@@ -85,6 +86,7 @@ TEST_F(DrawingTest, MeshesHideEachOtherByDepthAndShowTheirFront) {
 }
 
 TEST_F(DrawingTest, LayerGoesBeforeOrderAndOrderBeforeDistance) {
+  LogCapture log;
   SortingLayers::SetNames({"Low", "High"});
   MeshRenderer& red = AddSquare("red", {0, 0, 0}, Shader::kGraphic);
   MeshRenderer& blue = AddSquare("blue", {0, 0, 5}, Shader::kGraphic);
@@ -94,6 +96,9 @@ TEST_F(DrawingTest, LayerGoesBeforeOrderAndOrderBeforeDistance) {
   red.sortingLayerName = "Low";
   blue.sortingLayerName = "Unknown";
   EXPECT_THAT(PixelAt(50, 50), IsColor("red"));
+  // It would otherwise be drawn under the others without a word, frame after frame.
+  EXPECT_THAT(PixelAt(50, 50), IsColor("red"));
+  EXPECT_THAT(log.TakeMessages(), testing::ElementsAre(testing::HasSubstr("\"Unknown\" is not in the build setting")));
   SortingLayers::SetNames({});
 }
 

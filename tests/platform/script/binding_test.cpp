@@ -93,6 +93,29 @@ TEST_F(BindingTest, OverloadsAreChosenByCountAndType) {
   )");
 }
 
+TEST(ParameterNamesTest, NameEachParameterAndEachParameterOfACallback) {
+  const std::pair<std::string_view, const char*> cases[] = {
+      {"code, done(succeeded, text)", nullptr},
+      {"code, done", nullptr},
+      {"code", "names 1 parameters of 2"},
+      {"code, done(succeeded)", "names 1 parameters of 2"},
+      {"code(first), done", "code is not a callback"},
+      {"code, done(succeeded, text", "leaves a bracket open"},
+      {"code), done", "closes a bracket"},
+      {"code, , done", "without a name"},
+  };
+  for (const auto& [names, mistake] : cases) {
+    TypeBuilder<Seat, ScriptComponent> type;
+    type.Static("Ask", [](const std::string&, Callback<void(bool, const std::string&)>) {});
+    if (!mistake) {
+      type.Names(names);
+      EXPECT_EQ(type.Result().methods[0].overloads[0].parameterNames, names);
+    } else {
+      EXPECT_THAT(ErrorOf([&] { type.Names(names); }), HasSubstr(mistake)) << names;
+    }
+  }
+}
+
 TEST_F(BindingTest, MistakesAreErrorsThatNameClassAndMember) {
   Lua(R"lua(
     eachRaises {

@@ -89,6 +89,25 @@ TEST_F(PackerTest, AMistakeIsReportedWithItsPlaceAndWritesNothing) {
   EXPECT_THAT(ErrorOf([&] { Pack(folder / "source", folder / "out"); }), HasSubstr("holds something else"));
 }
 
+TEST_F(PackerTest, AStartSceneWithoutStartUpIsWarnedOf) {
+  const std::pair<std::string_view, const char*> cases[] = {
+      {R"({"type": "GameConfigProject"})", "has no GameInit"},
+      {R"({"type": "GameInit"})", "a GameInit but no GameConfigProject"},
+      {R"({"type": "GameInit"}, {"type": "GameConfigProject"})", nullptr},
+  };
+  for (const auto& [components, expected] : cases) {
+    folder.Write("source/app/resources/start.scene.json",
+                 fmt::format(R"({{"children": [{{"name": "Client", "components": [{}]}}]}})", components));
+    Pack(folder / "source", folder / "out");
+    const auto warnings = log.TakeMessages();
+    if (!expected) {
+      EXPECT_THAT(warnings, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(warnings, ElementsAre(testing::AllOf(HasSubstr("start.scene.json"), HasSubstr(expected))));
+    }
+  }
+}
+
 TEST_F(PackerTest, AScriptInThePlayerLoadsABundleCopiesATemplateAndFetchesAPage) {
   OutputOf({ProgramPath("parlour_pack"), folder / "source", folder / "out"});
   const RawServer server([](const std::string&) { return RawServer::Response(200, "a page"); });

@@ -4,10 +4,15 @@ local Monkey = require "ui/monkey"
 local Tour = require "ui/tour"
 local Views = require "ui/views"
 
+-- Left out, each would be warned of at every start.
 ApplicationEvent = {
   on_level_was_loaded = function() end,
   on_app_focus = function() end,
 }
+
+-- Emoji text asks the scripts first how to read an emoji. An empty text keeps the host's own rules; with no hook at
+-- all it warns "toUnicode call failure" for every one.
+LuaBridge.CustomerUtil.emojiEventCallback = function(event) return event == "toUnicode" and "" or nil end
 
 Routine.Start(function()
   local panel = HttpClient.gameinit.downpanel

@@ -83,9 +83,11 @@ void Const::Describe(TypeBuilder<Const>& type) {
       .StaticProperty("ClientIp", &ClientIp, &SetClientIp)
       .StaticProperty("UrlQuestAddVersin", &UrlQuestAddVersin)
       .Static("SetServerInfo", &SetServerInfo)
+      .Names("position, address")
       .Static("GetServerCount", &GetServerCount)
       .Static("GetWebApiHost", &GetWebApiHost)
-      .Static("SetClientIpIntener", &SetClientIpIntener);
+      .Static("SetClientIpIntener", &SetClientIpIntener)
+      .Names("address");
 }
 
 void Const::ApplyBuildSettings() {

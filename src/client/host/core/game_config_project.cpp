@@ -31,7 +31,8 @@ void GameConfigProject::Describe(TypeBuilder<GameConfigProject, SceneSingletonPr
       .Field("asyncFileOperationCallback", &Self::asyncFileOperationCallback, kScript)
       .Property("httpApiUrl", [](const Self& self) { return self.net->httpApiUrl; })
       .Property("ipAdressType", [](const Self& self) { return self.net->ipAdressType; })
-      .Method("SetIPAdress", &Self::SetIPAdress);
+      .Method("SetIPAdress", &Self::SetIPAdress)
+      .Names("type");
 }
 
 void GameConfigProject::SetIPAdress(GameConfigNet::IPAdress type) {

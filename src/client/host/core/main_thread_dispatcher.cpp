@@ -64,8 +64,11 @@ void Add(Work work, List& list) {
 void MainThreadDispatcher::Describe(TypeBuilder<MainThreadDispatcher, ScriptComponent>& type) {
   type.StaticProperty("instance", &instance)
       .Method("AddRoutine", [](MainThreadDispatcher&, Ref<Resumable> routine) { AddRoutine(std::move(routine)); })
+      .Names("routine")
       .Method("AddAction", [](MainThreadDispatcher&, Action action) { AddAction(std::move(action)); })
-      .Method("AddLuaAction", [](MainThreadDispatcher&, Ref<Function> function) { AddLuaAction(std::move(function)); });
+      .Names("action")
+      .Method("AddLuaAction", [](MainThreadDispatcher&, Ref<Function> function) { AddLuaAction(std::move(function)); })
+      .Names("function");
 }
 
 MainThreadDispatcher& MainThreadDispatcher::instance() {

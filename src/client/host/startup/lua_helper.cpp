@@ -15,16 +15,25 @@ namespace parlour {
 
 void LuaHelper::Describe(TypeBuilder<LuaHelper>& type) {
   type.Static("GetLayerMask", &GetLayerMask)
+      .Names("names")
       .Static("GetAngle", &GetAngle)
+      .Names("p1x, p1y, p2x, p2y")
       .Static("GetUTF8String", [](ByteView bytes) { return DecodeUtf8(bytes); })
+      .Names("bytes")
       .Static("GetBytes", [](std::string text) { return New<ByteArray>(std::move(text)); })
+      .Names("text")
       .Static("LoadFromMemory", [](ByteView bytes) { return AssetBundle::LoadFromMemory(bytes); })
+      .Names("bytes")
       .Static("GCCollect", &GCCollect)
       .Static("StringToHash", &NameHash)
       .Static("ReleaseLuaFn", [](Function* function) { function ? function->Release() : void(); })
+      .Names("function")
       .Static("SetTextColor", [](Text& text, std::string_view color) { text.SetColor(StringToColor(color)); })
+      .Names("text, color")
       .Static("SetImageColor", [](Image& image, std::string_view color) { image.SetColor(StringToColor(color)); })
-      .Static("StringToColor", &StringToColor);
+      .Names("image, color")
+      .Static("StringToColor", &StringToColor)
+      .Names("text");
 }
 
 int LuaHelper::GetLayerMask(std::string_view names) {
@@ -49,9 +58,13 @@ Color LuaHelper::StringToColor(std::string_view text) {
 
 void CMasterTool::Describe(TypeBuilder<CMasterTool>& type) {
   type.Static("IsNull", [](const Value& object) { return object.IsNone(); })
+      .Names("object")
       .Static("StrToColor", &StrToColor)
+      .Names("text")
       .Static("LoadFile", &LoadFile)
-      .Static("SaveFile", &SaveFile);
+      .Names("path")
+      .Static("SaveFile", &SaveFile)
+      .Names("path, text");
 }
 
 Color CMasterTool::StrToColor(std::string_view text) { return ParseHtmlColor(text).value_or(Color::White()); }

@@ -12,8 +12,11 @@ void LoopBaseNode::Describe(TypeBuilder<LoopBaseNode, UiBehaviour>& type) {
       .Property("m_loopScrollView", &Self::loopScrollView)
       .Method("OnDataChange", &Self::OnDataChange)
       .Method("OnPointerDown", &Self::OnPointerDown)
+      .Names("event")
       .Method("OnPointerUp", &Self::OnPointerUp)
-      .Method("OnPointerClick", &Self::OnPointerClick);
+      .Names("event")
+      .Method("OnPointerClick", &Self::OnPointerClick)
+      .Names("event");
 }
 
 LoopScrollView* LoopBaseNode::loopScrollView() {

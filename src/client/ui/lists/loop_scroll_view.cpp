@@ -29,8 +29,11 @@ void LoopScrollView::Describe(TypeBuilder<LoopScrollView, ScriptComponent>& type
       .Property("instantiateItems", [](const Self& self) { return self.m_instantiateItems; })
       .Property("maxPrevPos", &Self::maxPrevPos)
       .Method("SetData", &Self::SetData, Defaults(0))
+      .Names("data, defaultIndex")
       .Method("MoveToIndex", &Self::MoveToIndex)
-      .Method("GetBaseNodeByIndex", &Self::GetBaseNodeByIndex);
+      .Names("index")
+      .Method("GetBaseNodeByIndex", &Self::GetBaseNodeByIndex)
+      .Names("index");
   DescribePositive<&Self::m_cellRect>(type, "m_cellRect");
 }
 

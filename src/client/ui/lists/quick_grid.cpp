@@ -68,30 +68,45 @@ void QuickGrid::Describe(TypeBuilder<QuickGrid, ScrollView>& type) {
       .Field("isMoveFirst", &Self::m_isMoveFirst, kScript | kReadOnly)
       .Field("isMoveLast", &Self::m_isMoveLast, kScript | kReadOnly)
       .Method("SetData", &Self::SetData, Defaults(0))
+      .Names("data, moveIndex")
       .Method("Clear", &Self::Clear)
       .Method("Refresh", &Self::Refresh)
       .Method("RefreshItem", &Self::RefreshItem)
+      .Names("data")
       .Method("MoveIndex", &Self::MoveIndex)
+      .Names("index")
       .Method("MoveByData", &Self::MoveByData)
+      .Names("data")
       .Method("SelectIndex", &Self::SelectIndex)
+      .Names("selected, index")
       .Method("SelectData", &Self::SelectData)
+      .Names("selected, data")
       .Method("SetSelectData", &Self::SetSelectData)
+      .Names("data")
       .Method("SelectAll", &Self::SelectAll)
       .Method("UnSelect", &Self::UnSelect)
       .Method("ShowItemPanel", &Self::ShowItemPanel)
+      .Names("data")
       .Method("ShowItemPanel", &Self::ShowItemPanelAt)
+      .Names("index")
       .Method("HideItemPanel", &Self::HideItemPanel, Defaults(false))
+      .Names("useEffect")
       .Method("CalculateRows", &Self::CalculateRows)
       .Method("SetUserData", &Self::SetUserData)
+      .Names("key, value")
       .Method("SetUserEvent",
               [](Self& self, const std::string& key, Ref<Function> event) { self.SetUserData(key, Box(event)); })
+      .Names("key, event")
       .Method("GetUserData", &Self::GetUserData)
+      .Names("key")
       .Method("GetUserData",
               [](Self& self, const std::string& key, const TypeInfo& kind) {
                 Object* stored = self.GetUserData(key).AsObject();
                 return stored && stored->Type().IsA(kind) ? stored : nullptr;
               })
-      .Method("GetUserEvent", &Self::GetUserEvent);
+      .Names("key, kind")
+      .Method("GetUserEvent", &Self::GetUserEvent)
+      .Names("key");
 }
 
 // ---- Parts and sizes ----

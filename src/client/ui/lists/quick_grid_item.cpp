@@ -21,7 +21,8 @@ void QuickGridItemBase::Describe(TypeBuilder<QuickGridItemBase, UiBehaviour>& ty
       .Method("OnDataChange", &Self::OnDataChange)
       .Method("OnSelectChange", &Self::OnSelectChange)
       .Method("OnItemClick", &Self::OnItemClick)
-      .Method("OnPointerClick", &Self::OnPointerClick);
+      .Method("OnPointerClick", &Self::OnPointerClick)
+      .Names("event");
 }
 
 bool QuickGridItemBase::selected() const { return std::ranges::count(config->selectList(), data) > 0; }

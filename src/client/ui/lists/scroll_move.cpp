@@ -17,10 +17,15 @@ void ScrollMove::Describe(TypeBuilder<ScrollMove, UiBehaviour>& type) {
       .Property("viewRect", &Self::GetRectTransform)
       .Method("StopMovement", &Self::StopMovement)
       .Method("OnInitializePotentialDrag", &Self::OnInitializePotentialDrag)
+      .Names("event")
       .Method("OnBeginDrag", &Self::OnBeginDrag)
+      .Names("event")
       .Method("OnDrag", &Self::OnDrag)
+      .Names("event")
       .Method("OnEndDrag", &Self::OnEndDrag)
-      .Method("OnScroll", &Self::OnScroll);
+      .Names("event")
+      .Method("OnScroll", &Self::OnScroll)
+      .Names("event");
 }
 
 std::optional<Vector2> ScrollMove::PointInParent(const PointerEventData& event) const {

@@ -24,6 +24,7 @@ void ScrollViewPage::Describe(TypeBuilder<ScrollViewPage, ScriptComponent>& type
       .Method("OnPointerDown", &Self::OnPointerDown)
       .Method("OnPointerUp", &Self::OnPointerUp)
       .Method("AddItem", &Self::AddItem)
+      .Names("page")
       .Method("DestroyAllItem", &Self::DestroyAllItem);
   DescribePositive<&Self::countPage>(type, "countPage");
 }

@@ -30,6 +30,7 @@ void SimpleScrollView::Describe(TypeBuilder<SimpleScrollView, UiBehaviour>& type
       .Property("ClipHeight", &Self::ClipHeight)
       .Property("ItemToContentOffset", &Self::ItemToContentOffset)
       .Method("SetData", &Self::SetData)
+      .Names("data")
       .Method("Clear", &Self::Clear);
 }
 

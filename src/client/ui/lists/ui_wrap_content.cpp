@@ -18,7 +18,9 @@ void UIWrapContent::Describe(TypeBuilder<UIWrapContent, UiBehaviour>& type) {
       .Field("OnDragFinsh", &Self::OnDragFinsh, kScript)
       .Field("updateChildrenCallback", &Self::updateChildrenCallback, kScript)
       .Method("SetAmount", &Self::SetAmount)
-      .Method("AddCount", &Self::AddCount);
+      .Names("count")
+      .Method("AddCount", &Self::AddCount)
+      .Names("count");
 }
 
 void UIWrapContent::Wake() {

@@ -192,10 +192,14 @@ void EmojiUtil::Describe(TypeBuilder<EmojiUtil>& type) {
       .Static("isEmojiCharacter", &isEmojiCharacter)
       .Static("getEmojiList", [](std::string_view text, const Value& /*placed*/) { return getEmojiList(text); })
       .Static("toUnicode", &toUnicode)
+      .Names("text")
       .Static("CopyTextValueToEmojiText", &CopyTextValueToEmojiText)
+      .Names("source, target")
       .Static("ReplaceComponentText", [](Text* text, const Value& /*unused*/) { return ReplaceComponentText(text); })
       .Static("containsEmoji", &containsEmoji)
-      .Static("getLength", &getLength);
+      .Names("text")
+      .Static("getLength", &getLength)
+      .Names("text");
 }
 
 EmojiUtil::Index& EmojiUtil::EmojiIndex() {

@@ -36,7 +36,9 @@ void GlyphRow::Describe(TypeBuilder<GlyphRow, ScriptComponent>& type) {
       .Method("TextChange", &Self::TextChange)
       .Method("NumChange", &Self::NumChange)
       .Method("GetDigit", [](const Self&, int number) { return GetDigit(number); })
-      .Method("SetDigitStr", &Self::SetDigitStr);
+      .Names("number")
+      .Method("SetDigitStr", &Self::SetDigitStr)
+      .Names("symbols, number");
 }
 
 void GlyphRow::SetNumCount(int count) {
@@ -125,7 +127,8 @@ void TextWrap::Describe(TypeBuilder<TextWrap, GlyphRow>& type) {
           "num", [](const Self& self) { return self.mNum; }, &Self::SetNum, kScript)
       .Property(
           "ImageSize", [](const Self& self) { return self.mImageSize; }, &Self::SetImageSize, kScript)
-      .Method("SetImage", &Self::ShowGlyph);
+      .Method("SetImage", &Self::ShowGlyph)
+      .Names("image, sprite, position");
 }
 
 void TextWrap::SetText(std::string text) {
@@ -161,11 +164,16 @@ void TextWrapEx::Describe(TypeBuilder<TextWrapEx, GlyphRow>& type) {
           "imageSize", [](const Self& self) { return self.mImageSize; }, &Self::SetImageSize, kScript)
       .Method("SetImage", [](Self& self, int index, Sprite* sprite,
                              Vector3 position) { self.ShowGlyph(self.GlyphAt(index), sprite, position); })
+      .Names("index, sprite, position")
       .Method("SetSizeScale", &Self::SetSizeScale)
+      .Names("scale")
       .Method("SetIntervalScale", [](Self& self, float scale) { self.intervalScale = scale; })
+      .Names("scale")
       .Method("SetCompletion", &Self::SetCompletion)
+      .Names("digits")
       .Method("SetTransFormActive",
-              [](Self& self, int index, bool active) { self.GlyphAt(index).Owner().SetActive(active); });
+              [](Self& self, int index, bool active) { self.GlyphAt(index).Owner().SetActive(active); })
+      .Names("index, active");
 }
 
 void TextWrapEx::SetNum(int number) {

@@ -85,12 +85,15 @@ void Dropdown::Describe(TypeBuilder<Dropdown, Selectable>& type) {
       .Field("onValueChanged", &Self::onValueChanged, kSaved | kScript)
       .Property("isOpen", &Self::IsOpen)
       .Method("SetValueSilently", &Self::SetValueSilently)
+      .Names("value")
       .Method("AddOptions", &Self::AddOptions)
+      .Names("added")
       .Method("AddOptions",
               [](Self& self, const OptionList& list) {
                 self.options.insert(self.options.end(), list.options.begin(), list.options.end());
                 self.RefreshCaption();
               })
+      .Names("list")
       .Method("ClearOptions", &Self::ClearOptions)
       .Method("RefreshCaption", &Self::RefreshCaption)
       .Method("Show", &Self::Show)

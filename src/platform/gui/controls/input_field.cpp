@@ -95,9 +95,11 @@ void InputField::Describe(TypeBuilder<InputField, Selectable>& type) {
       .Property("caretPosition", &Self::CaretPosition, &Self::SetCaretPosition, kScript)
       .Property("anchorPosition", [](const Self& self) { return self._buffer.Anchor(); })
       .Method("SetTextSilently", &Self::SetTextSilently)
+      .Names("text")
       .Method("BeginEditing", &Self::BeginEditing)
       .Method("EndEditing", &Self::EndEditing)
-      .Method("SelectText", &Self::SelectText);
+      .Method("SelectText", &Self::SelectText)
+      .Names("anchor, caret");
 }
 
 std::string InputField::GetText() const { return ToUtf8(_buffer.Text()); }

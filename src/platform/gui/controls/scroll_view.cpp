@@ -47,11 +47,17 @@ void ScrollView::Describe(TypeBuilder<ScrollView, UiBehaviour>& type) {
       .Property("isDragging", &Self::IsDragging)
       .Method("StopMovement", &Self::StopMovement)
       .Method("SetContentPosition", &Self::SetContentPosition)
+      .Names("position")
       .Method("OnInitializePotentialDrag", &Self::OnInitializePotentialDrag)
+      .Names("event")
       .Method("OnBeginDrag", &Self::OnBeginDrag)
+      .Names("event")
       .Method("OnDrag", &Self::OnDrag)
+      .Names("event")
       .Method("OnEndDrag", &Self::OnEndDrag)
-      .Method("OnScroll", &Self::OnScroll);
+      .Names("event")
+      .Method("OnScroll", &Self::OnScroll)
+      .Names("event");
   DescribePosition<0>(type, "horizontalNormalizedPosition");
   DescribePosition<1>(type, "verticalNormalizedPosition");
 }

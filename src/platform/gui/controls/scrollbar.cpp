@@ -7,7 +7,8 @@ void Scrollbar::Describe(TypeBuilder<Scrollbar, TrackControl>& type) {
       .Property("stepCount", &Self::StepCount, &Self::SetStepCount, kSaved | kScript)
       .Property("value", &Self::GetValue, &Self::SetValue, kSaved | kScript)
       .Field("onValueChanged", &Self::onValueChanged, kSaved | kScript)
-      .Method("SetValueSilently", &Self::SetValueSilently);
+      .Method("SetValueSilently", &Self::SetValueSilently)
+      .Names("value");
 }
 
 float Scrollbar::GetValue() const {

@@ -12,7 +12,8 @@ void Slider::Describe(TypeBuilder<Slider, TrackControl>& type) {
       .Property("value", &Self::GetValue, &Self::SetValue, kSaved | kScript)
       .Property("normalizedValue", &Self::NormalizedValue, &Self::SetNormalizedValue, kScript)
       .Field("onValueChanged", &Self::onValueChanged, kSaved | kScript)
-      .Method("SetValueSilently", &Self::SetValueSilently);
+      .Method("SetValueSilently", &Self::SetValueSilently)
+      .Names("value");
 }
 
 void Slider::SetValue(float value) {

@@ -30,7 +30,8 @@ void Toggle::Describe(TypeBuilder<Toggle, Selectable>& type) {
       .Property("checkmark", &Self::Checkmark, &Self::SetCheckmark, kSaved | kScript)
       .Property("group", &Self::Group, &Self::SetGroup, kSaved | kScript)
       .Field("onValueChanged", &Self::onValueChanged, kSaved | kScript)
-      .Method("SetOnSilently", &Self::SetOnSilently);
+      .Method("SetOnSilently", &Self::SetOnSilently)
+      .Names("on");
 }
 
 void Toggle::SetCheckmark(Ref<Graphic> graphic) {

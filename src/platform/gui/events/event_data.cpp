@@ -42,7 +42,8 @@ void PointerEventData::Describe(TypeBuilder<PointerEventData, EventData>& type) 
       .Property("hitPoint", [](const Self& self) { return self.hit.worldPoint; })
       .Property("pressHitObject", [](const Self& self) { return self.pressHit.object; })
       .Property("pressCamera", [](const Self& self) { return self.pressHit.camera; })
-      .Method("PointIn", &Self::PointIn);
+      .Method("PointIn", &Self::PointIn)
+      .Names("rectangle");
 }
 
 std::optional<Vector2> PointerEventData::PointIn(const RectTransform& rectangle) const {

@@ -34,11 +34,13 @@ void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
       .StaticProperty("dragThreshold", &DragThreshold, &SetDragThreshold)
       .StaticProperty("enabled", &Enabled, &SetEnabled)
       .Static("IsPointerOverObject", &IsPointerOverObject)
-      .Static("ObjectsAt", [](Vector2 position) {
-        std::vector<Ref<SceneObject>> objects;
-        for (const PointerHit& hit : GraphicRaycaster::CastAll(position)) objects.push_back(hit.object);
-        return objects;
-      });
+      .Static("ObjectsAt",
+              [](Vector2 position) {
+                std::vector<Ref<SceneObject>> objects;
+                for (const PointerHit& hit : GraphicRaycaster::CastAll(position)) objects.push_back(hit.object);
+                return objects;
+              })
+      .Names("position");
 }
 
 EventSystem::EventSystem(World& world) : _frame(world.On(FramePhase::Input).Connect([this] { Step(); })) {}

@@ -9,7 +9,7 @@ void EventTrigger::Trigger::Describe(TypeBuilder<Trigger, Object>& type) {
 }
 
 void EventTrigger::Describe(TypeBuilder<EventTrigger, ScriptComponent>& type) {
-  type.Field("triggers", &EventTrigger::triggers, kSaved | kScript).Method("On", &EventTrigger::On);
+  type.Field("triggers", &EventTrigger::triggers, kSaved | kScript).Method("On", &EventTrigger::On).Names("kind");
 }
 
 TriggerEvent& EventTrigger::On(Kind kind) {

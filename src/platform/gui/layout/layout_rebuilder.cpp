@@ -81,9 +81,10 @@ void Rebuild(RectTransform& root) {
 void LayoutRebuilder::Describe(TypeBuilder<LayoutRebuilder>& type) {
   type.Static("MarkDirty", &MarkDirty)
       .Static("RebuildNow", &RebuildNow)
-      .Static("PreferredSize", [](const RectTransform& rect) {
-        return Vector2(Measure(rect, 0).preferred, Measure(rect, 1).preferred);
-      });
+      .Names("rect")
+      .Static("PreferredSize",
+              [](const RectTransform& rect) { return Vector2(Measure(rect, 0).preferred, Measure(rect, 1).preferred); })
+      .Names("rect");
 }
 
 LayoutSizes LayoutRebuilder::Measure(const RectTransform& rect, int axis) {

@@ -8,9 +8,13 @@
 namespace parlour {
 
 void Font::Describe(TypeBuilder<Font, Asset>& type) {
-  type.StaticProperty("default", &Font::Default).Method("HasCharacters", [](const Font& self, std::string_view text) {
-    return std::ranges::all_of(ToUtf32(text), [&](char32_t character) { return self.HasCharacter(character); });
-  });
+  type.StaticProperty("default", &Font::Default)
+      .Method("HasCharacters",
+              [](const Font& self, std::string_view text) {
+                return std::ranges::all_of(ToUtf32(text),
+                                           [&](char32_t character) { return self.HasCharacter(character); });
+              })
+      .Names("text");
 }
 
 Font& Font::Default() {

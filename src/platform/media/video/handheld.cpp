@@ -33,7 +33,8 @@ Routine Attend(Ref<SceneObject> movie, Ref<VideoPlayer> player, MovieMode mode, 
 
 void Handheld::Describe(TypeBuilder<Handheld>& type) {
   type.Static("Vibrate", &DeviceInfo::Vibrate, Defaults(0.4f))
-      .Static("PlayMovie", &PlayMovie, Defaults(Color::Black(), MovieMode::TapPauses, Action()));
+      .Static("PlayMovie", &PlayMovie, Defaults(Color::Black(), MovieMode::TapPauses, Action()))
+      .Names("url, background, mode, onClosed");
 }
 
 void Handheld::PlayMovie(std::string url, Color background, MovieMode mode, Action onClosed) {

@@ -76,7 +76,9 @@ void BrowserView::Describe(TypeBuilder<BrowserView, Behaviour>& type) {
       .Method("Show", &Self::Show, transition)
       .Method("Hide", &Self::Hide, transition)
       .Method("Load", &Self::Load)
+      .Names("url")
       .Method("LoadHtml", &Self::LoadHtml)
+      .Names("html, baseUrl")
       .Method("Stop", &Self::Stop)
       .Method("Reload", &Self::Reload)
       .Method("GoBack", &Self::GoBack)
@@ -84,14 +86,23 @@ void BrowserView::Describe(TypeBuilder<BrowserView, Behaviour>& type) {
       .Method("RunScript", &Self::RunScript)
       .Method("ClearCache", &Self::ClearCache)
       .Method("SetHeader", &Self::SetHeader)
+      .Names("name, value")
       .Method("AddMessageScheme", &Self::AddMessageScheme)
+      .Names("scheme")
       .Method("RemoveMessageScheme", &Self::RemoveMessageScheme)
+      .Names("scheme")
       .Method("TrustForPermissions", &Self::TrustForPermissions)
+      .Names("site")
       .Method("ShowHorizontalScrollBar", &Self::ShowHorizontalScrollBar)
+      .Names("shown")
       .Method("ShowVerticalScrollBar", &Self::ShowVerticalScrollBar)
+      .Names("shown")
       .Static("SetAutoPlay", &SetAutoPlay)
+      .Names("allowed")
       .Static("SetCookie", &SetCookie, Defaults(true))
-      .Static("GetCookie", &GetCookie, Defaults(true));
+      .Names("url, cookie, encode")
+      .Static("GetCookie", &GetCookie, Defaults(true))
+      .Names("url, name, encode");
 }
 
 BrowserView::BrowserView() : _landscape(Screen::Width() > Screen::Height()) {
