@@ -79,8 +79,9 @@ void BareQuads(benchmark::State& state) {
   const IndexRange all{0, static_cast<uint32_t>(indices.size())};
   GpuMesh mesh;
   mesh.Upload(vertices, indices);
-  // This leaves the program, its uniforms, the blending and the buffer bound.
-  Painter(nullptr).Draw(mesh, all, *New<Material>(), stage.atlas.Get());
+  // This leaves the program, its uniforms, the sampling, the blending and the buffer bound, as the canvas has them.
+  Painter(nullptr).Draw(mesh, all, *New<Material>(), stage.atlas.Get(), Matrix4(1),
+                        {.texelPerUnit = true, .white = true});
 
   const Vector2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   const Vector2 middle = Screen::Size() / 2.0f;
