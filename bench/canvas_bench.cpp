@@ -100,7 +100,7 @@ void BareQuads(benchmark::State& state, DrawShortcuts shortcuts) {
   draw(0);
   for (int frame = 0; [[maybe_unused]] auto _ : state) draw(++frame);
 }
-BENCHMARK_CAPTURE(BareQuads, shortcuts, {.texelPerUnit = true, .white = true})->UseRealTime();
+BENCHMARK_CAPTURE(BareQuads, shortcuts, {.texelPerUnit = true})->UseRealTime();
 BENCHMARK_CAPTURE(BareQuads, none, {})->UseRealTime();
 
 void UnchangedScreen(benchmark::State& state) {
@@ -118,7 +118,7 @@ BENCHMARK(UnchangedScreen);
 const Figure kDraws("draw calls for 2,000 moving images of one atlas", "MovingImages:draws", 3);
 const Figure kFrame("a frame of 2,000 moving images, to the same quads from a bare vertex buffer", "MovingImages", 1.25,
                     "BareQuads/shortcuts");
-const Figure kShortcuts("quads whose texels lie on whole pixels, to the same quads sampled and tinted in full",
+const Figure kShortcuts("quads whose texels lie on whole pixels, to the same quads sampled in full",
                         "BareQuads/shortcuts", 0.95, "BareQuads/none");
 const Figure kMeshes("meshes rebuilt on an unchanged screen", "UnchangedScreen:meshes", 0);
 const Figure kLayouts("layouts rebuilt on an unchanged screen", "UnchangedScreen:layouts", 0);

@@ -1,7 +1,5 @@
 #include "platform/gui/canvas_batch.h"
 
-#include <algorithm>
-
 #include "platform/gui/canvas.h"
 #include "platform/gui/canvas_group.h"
 #include "platform/gui/graphic.h"
@@ -42,12 +40,6 @@ bool TexelPerUnit(std::span<const Vertex> vertices, std::span<const uint32_t> in
     }
   }
   return true;
-}
-
-bool AllWhite(std::span<const Vertex> vertices) {
-  return std::ranges::all_of(vertices, [](const Vertex& vertex) {
-    return vertex.color == Color32{255, 255, 255, 255};
-  });
 }
 
 }  // namespace
@@ -136,19 +128,15 @@ void CanvasBatch::Compose() {
     const Graphic& graphic = *item.graphic;
     const Color tint = graphic.Tint().WithAlpha(graphic.Tint().a * item.groupAlpha);
     if (!item.shown || tint.a <= 0 || graphic.GetMesh().Indices().empty()) continue;
-    const size_t firstVertex = _vertices.size();
     const IndexRange range = Append(graphic.GetMesh(), item.rect->LocalToWorld(), tint);
     Material* material = graphic.GetMaterial();
     Texture* texture = graphic.MainTexture();
-    const DrawShortcuts shortcuts{
-        .texelPerUnit = TexelPerUnit(_vertices, std::span(_indices).subspan(range.first, range.count),
-                                     texture ? texture->Size() : Vector2(1)),
-        .white = AllWhite(std::span(_vertices).subspan(firstVertex))};
+    const DrawShortcuts shortcuts{TexelPerUnit(_vertices, std::span(_indices).subspan(range.first, range.count),
+                                               texture ? texture->Size() : Vector2(1))};
     Run* last = _runs.empty() ? nullptr : &_runs.back();
     if (last && last->material == material && last->texture == texture && last->clip == item.clip) {
       last->range.count += range.count;
       last->shortcuts.texelPerUnit &= shortcuts.texelPerUnit;
-      last->shortcuts.white &= shortcuts.white;
     } else {
       _runs.push_back({material, texture, item.clip, range, shortcuts});
     }

@@ -127,13 +127,9 @@ void Painter::Draw(GpuMesh& mesh, IndexRange range, const Material& material, Te
   if (range.count == 0 || _box.IsEmpty()) return;
   Shader* graphic = Shader::Find(Shader::kGraphic);
   Shader* shader = material.shader ? material.shader.Get() : graphic;
-  // The graphic shader samples the main texture where the vertices say and multiplies by their colour and the
-  // material's, so what is known of those holds for its pixels.
-  const bool plain = shader == graphic;
-  if (plain && shortcuts.white && material.GetColor(Material::kMainColor) == Color::White()) {
-    shader = &Shader::UntintedGraphic();
-  }
-  const bool nearest = plain && shortcuts.texelPerUnit && _unitsArePixels && model == Matrix4(1);
+  // The graphic shader samples the main texture where the vertices say, so what is known of those holds for its
+  // pixels.
+  const bool nearest = shader == graphic && shortcuts.texelPerUnit && _unitsArePixels && model == Matrix4(1);
   const Matrix4 transform = _viewProjection * model;
   int unit = 0;
   for (const Shader::Uniform& uniform : shader->Use()) {

@@ -13,8 +13,6 @@ class RenderTexture;
 struct DrawShortcuts {
   /// Each texel of the main texture covers one world unit, its centre on the centre of a whole unit.
   bool texelPerUnit = false;
-  /// Every vertex colour is opaque white.
-  bool white = false;
 };
 
 /// One pass of drawing on one target. Only the painter made last may be used.

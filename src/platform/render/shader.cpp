@@ -146,16 +146,6 @@ Shader* Shader::Find(const std::string& name) {
   return FindLoaded(name);
 }
 
-Shader& Shader::UntintedGraphic() {
-  static auto& shader = *new Ref<Shader>;
-  // It bears the graphic shader's name, which finds the graphic shader.
-  if (!shader) {
-    shader = New<Shader>(
-        fmt::format("#pragma name {}\n#pragma blend alpha\n#define UNTINTED\n{}", kGraphic, kGraphicSource));
-  }
-  return *shader;
-}
-
 const Vector4* Shader::DefaultOf(std::string_view property) const {
   const auto found = _defaults.find(property);
   return found == _defaults.end() ? nullptr : &found->second;

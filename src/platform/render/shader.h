@@ -36,8 +36,6 @@ class Shader final : public Asset {
   ~Shader() override;
   /// Among the built-in shaders, those that are loaded, and the built-in resources. Null when there is none.
   static Shader* Find(const std::string& name);
-  /// The graphic shader without the multiplication by the colours, for triangles that are all white; not found by name.
-  static Shader& UntintedGraphic();
 
   Blend GetBlend() const { return _blend; }
   Depth GetDepth() const { return _depth; }

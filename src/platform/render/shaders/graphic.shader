@@ -10,8 +10,6 @@ void main() {
   color = aColor * _Color;
   uv = aUv;
 }
-#elif defined(UNTINTED)
-void main() { fragment = texture(_MainTex, uv); }
 #else
 void main() { fragment = texture(_MainTex, uv) * color; }
 #endif
