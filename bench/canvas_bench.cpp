@@ -68,8 +68,9 @@ void MovingImages(benchmark::State& state) {
 }
 BENCHMARK(MovingImages)->UseRealTime();
 
-/// The same quads with the same shader, written straight into one buffer, with no scene and no frame loop.
-void BareQuads(benchmark::State& state) {
+/// The same quads with the same shader, written straight into one buffer, with no scene and no frame loop. The
+/// shortcuts are those that the canvas takes for them.
+void BareQuads(benchmark::State& state, DrawShortcuts shortcuts) {
   Stage stage;
   std::vector<Vertex> vertices(size_t{kImageCount} * 4);
   std::vector<uint32_t> indices;
@@ -79,8 +80,8 @@ void BareQuads(benchmark::State& state) {
   const IndexRange all{0, static_cast<uint32_t>(indices.size())};
   GpuMesh mesh;
   mesh.Upload(vertices, indices);
-  // This leaves the program, its uniforms, the blending and the buffer bound.
-  Painter(nullptr).Draw(mesh, all, *New<Material>(), stage.atlas.Get());
+  // This leaves the program, its uniforms, the sampling, the blending and the buffer bound, as the canvas has them.
+  Painter(nullptr).Draw(mesh, all, *New<Material>(), stage.atlas.Get(), Matrix4(1), shortcuts);
 
   const Vector2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   const Vector2 middle = Screen::Size() / 2.0f;
@@ -99,7 +100,8 @@ void BareQuads(benchmark::State& state) {
   draw(0);
   for (int frame = 0; [[maybe_unused]] auto _ : state) draw(++frame);
 }
-BENCHMARK(BareQuads)->UseRealTime();
+BENCHMARK_CAPTURE(BareQuads, shortcuts, {.texelPerUnit = true})->UseRealTime();
+BENCHMARK_CAPTURE(BareQuads, none, {})->UseRealTime();
 
 void UnchangedScreen(benchmark::State& state) {
   Stage stage;
@@ -115,7 +117,9 @@ BENCHMARK(UnchangedScreen);
 
 const Figure kDraws("draw calls for 2,000 moving images of one atlas", "MovingImages:draws", 3);
 const Figure kFrame("a frame of 2,000 moving images, to the same quads from a bare vertex buffer", "MovingImages", 1.25,
-                    "BareQuads");
+                    "BareQuads/shortcuts");
+const Figure kShortcuts("quads whose texels lie on whole pixels, to the same quads sampled in full",
+                        "BareQuads/shortcuts", 0.95, "BareQuads/none");
 const Figure kMeshes("meshes rebuilt on an unchanged screen", "UnchangedScreen:meshes", 0);
 const Figure kLayouts("layouts rebuilt on an unchanged screen", "UnchangedScreen:layouts", 0);
 

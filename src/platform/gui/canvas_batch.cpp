@@ -20,6 +20,28 @@ T* LiveOn(const Transform& node) {
   return nullptr;
 }
 
+/// Whether each triangle takes one world unit to one texel on each axis, and whole units to whole texels. Places and
+/// texture coordinates pass through floats, so they are allowed a small fraction of a texel.
+bool TexelPerUnit(std::span<const Vertex> vertices, std::span<const uint32_t> indices, Vector2 textureSize) {
+  constexpr float kTolerance = 1.0f / 1024;
+  const auto near = [](float value, float goal) { return std::abs(value - goal) <= kTolerance; };
+  // Of three corners that are not in line, texel = ±unit + a whole number on an axis for each holds everywhere
+  // between them.
+  const auto fits = [&](const uint32_t* corners, int axis, float sign) {
+    const auto offset = [&](uint32_t corner) {
+      return vertices[corner].uv[axis] * textureSize[axis] - sign * vertices[corner].position[axis];
+    };
+    const float first = offset(corners[0]);
+    return near(first, std::round(first)) && near(offset(corners[1]), first) && near(offset(corners[2]), first);
+  };
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    for (int axis = 0; axis < 2; ++axis) {
+      if (!fits(&indices[i], axis, 1) && !fits(&indices[i], axis, -1)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void CanvasBatch::StructureChanged() { ++structureCount; }
@@ -109,11 +131,14 @@ void CanvasBatch::Compose() {
     const IndexRange range = Append(graphic.GetMesh(), item.rect->LocalToWorld(), tint);
     Material* material = graphic.GetMaterial();
     Texture* texture = graphic.MainTexture();
+    const DrawShortcuts shortcuts{TexelPerUnit(_vertices, std::span(_indices).subspan(range.first, range.count),
+                                               texture ? texture->Size() : Vector2(1))};
     Run* last = _runs.empty() ? nullptr : &_runs.back();
     if (last && last->material == material && last->texture == texture && last->clip == item.clip) {
       last->range.count += range.count;
+      last->shortcuts.texelPerUnit &= shortcuts.texelPerUnit;
     } else {
-      _runs.push_back({material, texture, item.clip, range});
+      _runs.push_back({material, texture, item.clip, range, shortcuts});
     }
   }
 
@@ -131,7 +156,8 @@ void CanvasBatch::Draw(Painter& painter) {
   int clip = kNoClip;
   for (const Run& run : _runs) {
     ChangeClip(painter, std::exchange(clip, run.clip), run.clip);
-    painter.Draw(_mesh, run.range, run.material ? *run.material : *_defaultMaterial, run.texture.Get());
+    painter.Draw(_mesh, run.range, run.material ? *run.material : *_defaultMaterial, run.texture.Get(), Matrix4(1),
+                 run.shortcuts);
   }
   ChangeClip(painter, clip, kNoClip);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/render/gpu_mesh.h"
 #include "platform/render/material.h"
+#include "platform/render/painter.h"
 
 namespace parlour {
 
@@ -9,7 +10,6 @@ class Canvas;
 class CanvasGroup;
 class Graphic;
 class MeshBuilder;
-class Painter;
 class RectTransform;
 class Transform;
 
@@ -61,6 +61,8 @@ class CanvasBatch {
     Ref<Texture> texture;
     int clip;
     IndexRange range;
+    /// What holds for all of its graphics.
+    DrawShortcuts shortcuts;
   };
 
   void GatherFrom(const Transform& node, Item inherited);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "platform/render/gpu_object.h"
@@ -26,6 +27,8 @@ class GpuMesh {
   GpuObject _layout{GpuObject::Kind::VertexArray};
   GpuObject _vertices{GpuObject::Kind::Buffer};
   GpuObject _indices{GpuObject::Kind::Buffer};
+  /// In bytes, of the vertices and of the indices.
+  std::array<size_t, 2> _sizes{};
 };
 
 }  // namespace parlour

@@ -29,6 +29,7 @@ unsigned GpuObject::Name() {
     case Kind::Framebuffer: glGenFramebuffers(1, &_name); break;
     case Kind::Renderbuffer: glGenRenderbuffers(1, &_name); break;
     case Kind::Program: _name = glCreateProgram(); break;
+    case Kind::Sampler: glGenSamplers(1, &_name); break;
   }
   return _name;
 }
@@ -42,6 +43,7 @@ void GpuObject::Reset() {
     case Kind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
     case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
     case Kind::Program: glDeleteProgram(_name); break;
+    case Kind::Sampler: glDeleteSamplers(1, &_name); break;
   }
   _name = 0;
 }

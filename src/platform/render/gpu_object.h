@@ -7,7 +7,7 @@ namespace parlour {
 /// Owns one OpenGL object, which is made on first use. It may outlive its context: it is then empty again.
 class GpuObject {
  public:
-  enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+  enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program, Sampler };
 
   explicit GpuObject(Kind kind) : _kind(kind) {}
   ~GpuObject() { Reset(); }

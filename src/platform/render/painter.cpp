@@ -42,6 +42,30 @@ void SetNumbers(const Shader::Uniform& uniform, Vector4 value) {
   }
 }
 
+/// Whether the transform takes each world axis of x and y to one axis of the viewport's pixels, at a scale of 1 either
+/// way, and whole units to whole pixels.
+bool MapsUnitsToPixels(const Matrix4& viewProjection, PixelRect viewport) {
+  constexpr float kTolerance = 1.0f / 1024;
+  const auto near = [](float value, float goal) { return std::abs(value - goal) <= kTolerance; };
+  // glm indexes a column first; a pixel is an affine function of the position only without a perspective divide.
+  if (!(near(viewProjection[0][3], 0) && near(viewProjection[1][3], 0) && near(viewProjection[2][3], 0) &&
+        near(viewProjection[3][3], 1))) {
+    return false;
+  }
+  const Matrix4 toPixels = glm::translate(Matrix4(1), Vector3(viewport.x, viewport.y, 0)) *
+                           glm::scale(Matrix4(1), Vector3(viewport.width / 2.0f, viewport.height / 2.0f, 1)) *
+                           glm::translate(Matrix4(1), Vector3(1, 1, 0)) * viewProjection;
+  std::array<bool, 2> taken{};
+  for (int row = 0; row < 2; ++row) {
+    if (!near(toPixels[2][row], 0) || !near(toPixels[3][row], std::round(toPixels[3][row]))) return false;
+    const float x = toPixels[0][row];
+    const float y = toPixels[1][row];
+    const int axis = near(std::abs(x), 1) && near(y, 0) ? 0 : near(x, 0) && near(std::abs(y), 1) ? 1 : -1;
+    if (axis < 0 || std::exchange(taken[axis], true)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Painter::Painter(RenderTexture* target, std::optional<PixelRect> viewport)
@@ -59,12 +83,14 @@ Painter::Painter(RenderTexture* target, std::optional<PixelRect> viewport)
 Painter::Painter(RenderTexture* target) : Painter(target, std::nullopt) {
   _viewProjection =
       ComposeMatrix({-1, -1, 0}, Quaternion(1, 0, 0, 0), {2.0f / _bounds.width, 2.0f / _bounds.height, 0});
+  _unitsArePixels = MapsUnitsToPixels(_viewProjection, _viewport);
 }
 
 Painter::Painter(const Camera& camera) : Painter(camera.targetTexture.Get(), camera.Viewport()) {
   _view = camera.View();
   _viewProjection = camera.Projection() * _view;
   _hasDepth = !_target || _target->HasDepth();
+  _unitsArePixels = MapsUnitsToPixels(_viewProjection, _viewport);
 }
 
 uint64_t Painter::DrawCalls() { return drawCalls; }
@@ -97,17 +123,21 @@ Bitmap Painter::Read(PixelRect region) {
 }
 
 void Painter::Draw(GpuMesh& mesh, IndexRange range, const Material& material, Texture* mainTexture,
-                   const Matrix4& model) {
+                   const Matrix4& model, DrawShortcuts shortcuts) {
   if (range.count == 0 || _box.IsEmpty()) return;
-  Shader& shader = material.shader ? *material.shader : *Shader::Find(Shader::kGraphic);
+  Shader* graphic = Shader::Find(Shader::kGraphic);
+  Shader* shader = material.shader ? material.shader.Get() : graphic;
+  // The graphic shader samples the main texture where the vertices say, so what is known of those holds for its
+  // pixels.
+  const bool nearest = shader == graphic && shortcuts.texelPerUnit && _unitsArePixels && model == Matrix4(1);
   const Matrix4 transform = _viewProjection * model;
   int unit = 0;
-  for (const Shader::Uniform& uniform : shader.Use()) {
+  for (const Shader::Uniform& uniform : shader->Use()) {
     const std::string& name = uniform.name;
     if (uniform.type == GL_SAMPLER_2D) {
-      Texture* texture = mainTexture && name == Material::kMainTexture ? mainTexture : material.GetTexture(name);
-      glActiveTexture(GL_TEXTURE0 + unit);
-      (texture && texture != _target ? *texture : Texture2D::White()).Bind();
+      const bool main = name == Material::kMainTexture;
+      Texture* texture = mainTexture && main ? mainTexture : material.GetTexture(name);
+      (texture && texture != _target ? *texture : Texture2D::White()).Bind(unit, nearest && main);
       glUniform1i(uniform.location, unit++);
     } else if (uniform.type == GL_FLOAT_MAT4) {
       const Matrix4& matrix = name == "uModel" ? model : name == "uView" ? _view : transform;
@@ -116,7 +146,7 @@ void Painter::Draw(GpuMesh& mesh, IndexRange range, const Material& material, Te
       SetNumbers(uniform, ValueOf(name, material));
     }
   }
-  SetState(shader, transform);
+  SetState(*shader, transform);
   mesh.Draw(range);
   ++drawCalls;
 }

@@ -8,6 +8,13 @@ namespace parlour {
 class Camera;
 class RenderTexture;
 
+/// What a caller knows of the triangles of a draw, which lets the painter do less for the same pixels where the
+/// shader is the graphic one.
+struct DrawShortcuts {
+  /// Each texel of the main texture covers one world unit, its centre on the centre of a whole unit.
+  bool texelPerUnit = false;
+};
+
 /// One pass of drawing on one target. Only the painter made last may be used.
 class Painter {
  public:
@@ -27,7 +34,7 @@ class Painter {
 
   /// `mainTexture`, when there is one, stands in for the material's.
   void Draw(GpuMesh& mesh, IndexRange range, const Material& material, Texture* mainTexture = nullptr,
-            const Matrix4& model = Matrix4(1));
+            const Matrix4& model = Matrix4(1), DrawShortcuts shortcuts = {});
 
   // Clips nest, and are popped in reverse order. The mesh, which is in world space, must last until then.
   /// Clips to the quad that these world corners go round; `range` holds the same quad.
@@ -59,6 +66,8 @@ class Painter {
   Matrix4 _view{1};
   Matrix4 _viewProjection;
   bool _hasDepth = false;
+  /// Whether world units are whole pixels, one to one on each axis.
+  bool _unitsArePixels = false;
   std::vector<Clip> _clips;
   int _stencilDepth = 0;
   Ref<Material> _maskMaterial;

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "platform/device/screen.h"
@@ -16,6 +18,16 @@ namespace {
 
 /// Whether the screen's buffer holds this frame's picture.
 bool frameIsDrawn = false;
+/// The last frames handed to the driver, the oldest first.
+std::array<GLsync, 2> framesInFlight{};
+
+void WaitFor(GLsync& frame) {
+  if (!frame) return;
+  constexpr GLuint64 kSecond = 1'000'000'000;
+  while (glClientWaitSync(frame, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond) == GL_TIMEOUT_EXPIRED) {
+  }
+  glDeleteSync(std::exchange(frame, nullptr));
+}
 
 void DrawSeenBy(const Camera* camera, Painter& painter) {
   for (Drawable* drawable : Drawable::SeenBy(camera)) Guarded([&] { drawable->Draw(painter); });
@@ -49,15 +61,22 @@ void DrawFrame() {
 RenderSystem::RenderSystem(World& world) {
   GpuObject::SetContextAvailable(true);
   _drawing = world.On(FramePhase::Draw).Connect([] {
-    // Off screen nothing else waits for the last frame, and the driver would queue dozens, each with its memory.
-    glFinish();
+    // Off screen nothing else paces the frames, and the driver would queue dozens, each with its memory. Waiting for
+    // the frame before the last instead lets the driver draw the last one while this one is made.
+    WaitFor(framesInFlight[0]);
+    framesInFlight[0] = std::exchange(framesInFlight[1], nullptr);
     DrawFrame();
+    framesInFlight[1] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
     frameIsDrawn = true;
   });
   _presenting = world.On(FramePhase::Present).Connect([] { frameIsDrawn = false; });
 }
 
-RenderSystem::~RenderSystem() { GpuObject::SetContextAvailable(false); }
+RenderSystem::~RenderSystem() {
+  for (GLsync& frame : framesInFlight) WaitFor(frame);
+  GpuObject::SetContextAvailable(false);
+}
 
 Signal<>& RenderSystem::DrawingEarly() {
   static Signal<> signal;

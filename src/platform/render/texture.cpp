@@ -39,6 +39,20 @@ bool HasAnisotropy() {
   return extensions.find("GL_EXT_texture_filter_anisotropic") != extensions.npos;
 }
 
+GLuint NearestSampler(TextureWrap wrap) {
+  static auto& samplers =
+      *new std::array<GpuObject, 2>{GpuObject(GpuObject::Kind::Sampler), GpuObject(GpuObject::Kind::Sampler)};
+  GpuObject& sampler = samplers[wrap == TextureWrap::Repeat];
+  if (sampler.Exists()) return sampler.Name();
+  const GLuint name = sampler.Name();
+  glSamplerParameteri(name, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(name, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glSamplerParameteri(name, axis, wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  return name;
+}
+
 int Wrapped(int place, int size, TextureWrap wrap) {
   return wrap == TextureWrap::Repeat ? (place % size + size) % size : std::clamp(place, 0, size - 1);
 }
@@ -83,11 +97,15 @@ void Texture::Send(PixelRect region, TextureFormat format, const uint8_t* first)
   _sampling.reset();
 }
 
-void Texture::Bind() {
+void Texture::Bind(int unit, bool nearest) {
+  glActiveTexture(GL_TEXTURE0 + unit);
   Upload();
   const bool mipmaps = _levels > 1;
   const Sampling sampling{filterMode, wrapMode, std::clamp(QualitySettings::mipmapLimit, 0, _levels - 1),
                           std::clamp(QualitySettings::anisotropy, 1, 16)};
+  // A sampler object overrides the texture's own sampling, which is kept for the draws that need it.
+  const bool override = nearest && sampling.firstLevel == 0 && filterMode != FilterMode::Point;
+  glBindSampler(unit, override ? NearestSampler(wrapMode) : 0);
   if (std::exchange(_sampling, sampling) == sampling) return;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, ShrinkingFilter(filterMode, mipmaps));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR);

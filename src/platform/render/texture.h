@@ -25,8 +25,10 @@ class Texture : public Asset {
   Vector2 Size() const { return {_width, _height}; }
   PixelRect Bounds() const { return {0, 0, _width, _height}; }
 
-  /// Brings the graphics card's copy up to date and binds it to the active texture unit.
-  void Bind();
+  /// Brings the graphics card's copy up to date and binds it to that texture unit. `nearest` is for a draw that puts
+  /// the centre of each texel on the centre of one pixel: there sampling the nearest texel gives what blending four
+  /// would, for less work. It holds while the full-size level is the one sampled.
+  void Bind(int unit, bool nearest = false);
 
   FilterMode filterMode = FilterMode::Bilinear;
   TextureWrap wrapMode = TextureWrap::Clamp;

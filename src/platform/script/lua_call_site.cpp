@@ -139,7 +139,9 @@ void RefuseSurplus(lua_State* lua, int first, int wanted, int count) {
 
 }  // namespace
 
-int LuaCallSite::Dispatch(lua_State* lua) {
+// Every call from Lua passes here. Where its code happened to fall within a cache line moved the time of a call by
+// a sixth, so it starts on one.
+[[gnu::aligned(64)]] int LuaCallSite::Dispatch(lua_State* lua) {
   const auto& site = *static_cast<const LuaCallSite*>(lua_touserdata(lua, lua_upvalueindex(1)));
   try {
     return site.Call(lua);

@@ -9,6 +9,7 @@
 #include "platform/gui/rebuild_queue.h"
 #include "platform/gui/screen_points.h"
 #include "platform/render/painter.h"
+#include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "support/screen_test.h"
 
@@ -202,6 +203,39 @@ TEST_F(CanvasTest, SlicesKeepTheirBorders) {
   image.GetRectTransform().SetSizeDelta({15, 80});
   Expect({{46, 5, "blue"}, {48, 5, "red"}, {56, 5, "red"}, {58, 5, "black"}});
   EXPECT_EQ(image.Measure(0).preferred, 30);
+}
+
+// Where texels lie one to one on whole pixels the canvas samples the nearest, which must not show anywhere else.
+TEST_F(CanvasTest, SmoothPicturesBlendUnlessEachTexelCoversOnePixel) {
+  const Ref<Sprite> sprite = Paint({"rb"});
+  sprite->GetTexture()->filterMode = FilterMode::Bilinear;
+  Bitmap stripes(4, 1, {255, 0, 0, 255});
+  stripes.At(2, 0) = stripes.At(3, 0) = {0, 0, 255, 255};
+  const auto mipmapped = New<Texture2D>(stripes, true);
+
+  AddImage(canvas, "white", {10, 10, 2, 1}).SetSprite(sprite);
+  AddImage(canvas, "white", {20.5f, 10, 2, 1}).SetSprite(sprite);
+  AddImage(canvas, "white", {30, 10, 4, 1}).SetSprite(sprite);
+  Image& flipped = AddImage(canvas, "white", {40, 10, 2, 1});
+  flipped.SetSprite(sprite);
+  flipped.GetTransform().SetLocalScale({-1, 1, 1});
+  AddImage(canvas, "#ff0", {50, 10, 2, 1}).SetSprite(sprite);
+  AddImage(canvas, "white", {60, 10, 4, 1})
+      .SetSprite(New<Sprite>(*mipmapped, Rect::Between({0, 0}, {4, 1}), Vector2(0.5f), 10, Vector4(0)));
+  QualitySettings::mipmapLimit = 1;
+  Expect({{10, 10, "red"},
+          {11, 10, "blue"},
+          {21, 10, "#800080"},
+          {31, 10, "#bf0040"},
+          {32, 10, "#4000bf"},
+          {40, 10, "blue"},
+          {41, 10, "red"},
+          {50, 10, "red"},
+          {51, 10, "#000"},
+          {61, 10, "#bf0040"},
+          {62, 10, "#4000bf"}});
+  QualitySettings::mipmapLimit = 0;
+  Expect({{61, 10, "red"}, {62, 10, "blue"}});
 }
 
 TEST_F(CanvasTest, FillsStartWhereTheyAreTold) {
