@@ -71,7 +71,7 @@ LuaBridge.AsyncFileUtil = {}
 ---@field isStop boolean read-only
 ---@field Play fun(self: AudioPlayOperation): AudioPlayOperation
 ---@field Stop fun(self: AudioPlayOperation): AudioPlayOperation
----@field Subscribe fun(self: AudioPlayOperation, onComplete?: (fun(arg1: AudioPlayOperation))): AudioPlayOperation
+---@field Subscribe fun(self: AudioPlayOperation, onComplete?: (fun(operation: AudioPlayOperation))): AudioPlayOperation
 LuaBridge.AudioPlayOperation = {}
 
 ---@class AudioPlayUtil
@@ -89,16 +89,16 @@ Binary.Array = {}
 ---@field Value boolean
 ---@field New fun(): Binary.Bool?
 ---@overload fun(): Binary.Bool?
----@field New fun(arg1: boolean): Binary.Bool?
----@overload fun(arg1: boolean): Binary.Bool?
+---@field New fun(value: boolean): Binary.Bool?
+---@overload fun(value: boolean): Binary.Bool?
 Binary.Bool = {}
 
 ---@class Binary.Byte: Binary.IValue
 ---@field Value integer
 ---@field New fun(): Binary.Byte?
 ---@overload fun(): Binary.Byte?
----@field New fun(arg1: integer): Binary.Byte?
----@overload fun(arg1: integer): Binary.Byte?
+---@field New fun(value: integer): Binary.Byte?
+---@overload fun(value: integer): Binary.Byte?
 Binary.Byte = {}
 
 ---@class Binary.Extension
@@ -115,8 +115,8 @@ Binary.Extension = {}
 ---@field Value number
 ---@field New fun(): Binary.Float?
 ---@overload fun(): Binary.Float?
----@field New fun(arg1: number): Binary.Float?
----@overload fun(arg1: number): Binary.Float?
+---@field New fun(value: number): Binary.Float?
+---@overload fun(value: number): Binary.Float?
 Binary.Float = {}
 
 ---@class Binary.IValue: Standard.Object
@@ -127,24 +127,24 @@ Binary.Float = {}
 ---@field Value integer
 ---@field New fun(): Binary.Int16?
 ---@overload fun(): Binary.Int16?
----@field New fun(arg1: integer): Binary.Int16?
----@overload fun(arg1: integer): Binary.Int16?
+---@field New fun(value: integer): Binary.Int16?
+---@overload fun(value: integer): Binary.Int16?
 Binary.Int16 = {}
 
 ---@class Binary.Int32: Binary.IValue
 ---@field Value integer
 ---@field New fun(): Binary.Int32?
 ---@overload fun(): Binary.Int32?
----@field New fun(arg1: integer): Binary.Int32?
----@overload fun(arg1: integer): Binary.Int32?
+---@field New fun(value: integer): Binary.Int32?
+---@overload fun(value: integer): Binary.Int32?
 Binary.Int32 = {}
 
 ---@class Binary.Int64: Binary.IValue
 ---@field Value integer
 ---@field New fun(): Binary.Int64?
 ---@overload fun(): Binary.Int64?
----@field New fun(arg1: integer): Binary.Int64?
----@overload fun(arg1: integer): Binary.Int64?
+---@field New fun(value: integer): Binary.Int64?
+---@overload fun(value: integer): Binary.Int64?
 Binary.Int64 = {}
 
 ---@enum Binary.Kind
@@ -169,8 +169,8 @@ Binary.Parser = {}
 ---@field Value string
 ---@field New fun(): Binary.String?
 ---@overload fun(): Binary.String?
----@field New fun(arg1: string): Binary.String?
----@overload fun(arg1: string): Binary.String?
+---@field New fun(value: string): Binary.String?
+---@overload fun(value: string): Binary.String?
 Binary.String = {}
 
 ---@class Binding.Client: Engine.ScriptComponent
@@ -184,7 +184,7 @@ Binding.Client = {}
 ---@field referenceCount integer read-only
 ---@field AddSearchFolder fun(self: Binding.State, folder: string)
 ---@field RunFile fun(self: Binding.State, path: string): any
----@field RunText fun(self: Binding.State, arg1: string, arg2?: string, arg3?: any): any
+---@field RunText fun(self: Binding.State, source: string, name?: string, argument?: any): any
 ---@field CollectGarbage fun(self: Binding.State)
 Binding.State = {}
 
@@ -205,8 +205,8 @@ Browser.Edge = {
 ---@field scheme string
 ---@field path string
 ---@field arguments Map<string, string>
----@field New fun(arg1: string): Browser.Message?
----@overload fun(arg1: string): Browser.Message?
+---@field New fun(rawText: string): Browser.Message?
+---@overload fun(rawText: string): Browser.Message?
 Message = {}
 
 ---@class Browser.Result: Standard.Object
@@ -234,15 +234,15 @@ Browser.Result = {}
 ---@field onOrientationChanged Engine.Events.Event_bool? read-only
 ---@field onTerminated Engine.Events.Event? read-only
 ---@field shouldClose (fun(): boolean)?
----@field Show fun(self: Browser.View, arg1?: boolean, arg2?: Browser.Edge, arg3?: number, arg4?: (fun()))
----@field Hide fun(self: Browser.View, arg1?: boolean, arg2?: Browser.Edge, arg3?: number, arg4?: (fun()))
+---@field Show fun(self: Browser.View, fade?: boolean, edge?: Browser.Edge, seconds?: number, then?: (fun()))
+---@field Hide fun(self: Browser.View, fade?: boolean, edge?: Browser.Edge, seconds?: number, then?: (fun()))
 ---@field Load fun(self: Browser.View, url: string)
 ---@field LoadHtml fun(self: Browser.View, html: string, baseUrl?: string)
 ---@field Stop fun(self: Browser.View)
 ---@field Reload fun(self: Browser.View)
 ---@field GoBack fun(self: Browser.View)
 ---@field GoForward fun(self: Browser.View)
----@field RunScript fun(self: Browser.View, arg1: string, arg2?: (fun(arg1: Browser.Result)))
+---@field RunScript fun(self: Browser.View, script: string, then?: (fun(result: Browser.Result)))
 ---@field ClearCache fun(self: Browser.View)
 ---@field SetHeader fun(self: Browser.View, name: string, value: string)
 ---@field AddMessageScheme fun(self: Browser.View, scheme: string)
@@ -791,8 +791,8 @@ Const = {}
 ---@field GetNeighbors fun(self: Crd): List<Crd>
 ---@field GetEnables fun(self: Crd): List<Crd>
 ---@field GetDistance fun(self: Crd, tarcrd: Crd): integer
----@field New fun(arg1: integer, arg2: integer, arg3: Engine.Vector2): Crd?
----@overload fun(arg1: integer, arg2: integer, arg3: Engine.Vector2): Crd?
+---@field New fun(row: integer, col: integer, pos: Engine.Vector2): Crd?
+---@overload fun(row: integer, col: integer, pos: Engine.Vector2): Crd?
 Crd = {}
 
 ---@class CreatCard: Engine.ScriptComponent
@@ -814,8 +814,8 @@ Crd = {}
 ---@field isautojump boolean saved
 ---@field fanpai_fangxiang integer saved
 ---@field Init fun(self: CreatCard)
----@field Begin fun(self: CreatCard, arg1: Engine.Sprite, arg2?: function, arg3: boolean)
----@field Begin fun(self: CreatCard, arg1?: Engine.Texture, arg2?: function, arg3: boolean)
+---@field Begin fun(self: CreatCard, picture: Engine.Sprite, finish?: function, autoJump: boolean)
+---@field Begin fun(self: CreatCard, picture?: Engine.Texture, finish?: function, autoJump: boolean)
 ---@field InitValue fun(self: CreatCard)
 ---@field isReachMax fun(self: CreatCard): boolean
 ---@field Jump fun(self: CreatCard)
@@ -849,7 +849,7 @@ CreatCard = {}
 ---@field FileLog fun(message: string)
 ---@field ReloadCurScene fun()
 ---@field UnloadUnusedAssets fun()
----@field ScreenShot fun(arg1: string)
+---@field ScreenShot fun(path: string)
 ---@field CaptureCamera fun(path: string, camera?: Engine.Camera, x: number, y: number, width: number, height: number): boolean
 ---@field ScreenShotScale fun(path: string, quality: integer): boolean
 ---@field ScaleTexture fun(source: Engine.Texture2D, width: integer, height: integer): Engine.Texture2D?
@@ -867,8 +867,8 @@ CreatCard = {}
 ---@field Instantiate fun(original: Engine.SceneObject, parent: Engine.SceneObject): Engine.SceneObject?
 ---@field WaitOneFrameThenCall fun(component?: Engine.ScriptComponent, callback?: (fun()))
 ---@field SetAlphaYoyo fun(image: Engine.UI.Image, alpha: number, seconds: number): Tweening.Sequence
----@field FadeAlpha fun(arg1: Engine.UI.Graphic, arg2: number, arg3: number): Tweening.Tween
----@field ToGeterSeterFloat fun(arg1?: (fun(): number), arg2?: (fun(arg1: number)), arg3: number, arg4: number): Tweening.Tween
+---@field FadeAlpha fun(target: Engine.UI.Graphic, alpha: number, duration: number): Tweening.Tween
+---@field ToGeterSeterFloat fun(get?: (fun(): number), set?: (fun(value: number)), end: number, duration: number): Tweening.Tween
 ---@field ConvertVector2 fun(x: number, y: number): Engine.Vector2
 ---@field ConvertVector3 fun(x: number, y: number, z: number): Engine.Vector3
 ---@field ConvertRectOffset fun(left: integer, right: integer, top: integer, bottom: integer): Engine.RectOffset?
@@ -876,7 +876,7 @@ CreatCard = {}
 ---@field ConverToTargetRectChildPos fun(camera?: Engine.Camera, source: Engine.RectTransform, target: Engine.RectTransform): Engine.Vector2
 ---@field VersionCompare fun(source: string, target: string): boolean
 ---@field GetAuthorization fun(method?: string, contentMD5?: string, contentType?: string, utcGMT?: string, canonicalizedOSSHeaders?: string, canonicalizedResource?: string, accessKeySecret: string, accessKeyId: string): string
----@field ToHMACSHA1_Base64 fun(arg1: string, arg2: string): string
+---@field ToHMACSHA1_Base64 fun(key: string, text: string): string
 ---@field GetFileMD5 fun(path: string): string
 ---@field GetBytesMD5 fun(bytes: Standard.Bytes|string): string
 ---@field GetUtcGMT fun(): string
@@ -902,7 +902,7 @@ Delay = {}
 ---@field delayLoadTime number saved
 ---@field asyncLoad boolean saved
 ---@field awakeLoad boolean saved
----@field onLoaded (fun(arg1: Engine.SceneObject))?
+---@field onLoaded (fun(instance: Engine.SceneObject))?
 ---@field targetObject Engine.SceneObject? saved
 DynamicTemplate = {}
 
@@ -933,11 +933,11 @@ EmojiText = {}
 ---@field emojiMaterial Engine.Material? class-wide
 ---@field EmojiIndex Map<string, EmojiInfo> class-wide read-only
 ---@field EmojiMaterial Engine.Material? class-wide read-only
----@field isEmojiCharacter fun(arg1: integer): boolean
----@field getEmojiList fun(arg1: string, arg2?: any): List<EmojiElement>, string
+---@field isEmojiCharacter fun(codePoint: integer): boolean
+---@field getEmojiList fun(text: string, placed?: any): List<EmojiElement>, string
 ---@field toUnicode fun(text: string): string
 ---@field CopyTextValueToEmojiText fun(source: Engine.UI.Text, target: EmojiText)
----@field ReplaceComponentText fun(arg1?: Engine.UI.Text, arg2?: any): EmojiText?
+---@field ReplaceComponentText fun(text?: Engine.UI.Text, unused?: any): EmojiText?
 ---@field containsEmoji fun(text?: string): boolean
 ---@field getLength fun(text?: string): integer
 LuaBridge.EmojiUtil = {}
@@ -947,8 +947,8 @@ LuaBridge.EmojiUtil = {}
 ---@field info string
 ---@field errorCode string
 ---@field errorMessage string
----@field New fun(arg1: string): Engine.AdEvent?
----@overload fun(arg1: string): Engine.AdEvent?
+---@field New fun(placement: string): Engine.AdEvent?
+---@overload fun(placement: string): Engine.AdEvent?
 Engine.AdEvent = {}
 
 --- Appears with require "Engine.AnimationClip".
@@ -974,8 +974,8 @@ Engine.AnimationClip = {}
 ---@field Evaluate fun(self: Engine.AnimationCurve, time: number): number
 ---@field New fun(): Engine.AnimationCurve?
 ---@overload fun(): Engine.AnimationCurve?
----@field New fun(arg1: List<Engine.CurveKey>|(Engine.CurveKey)[]): Engine.AnimationCurve?
----@overload fun(arg1: List<Engine.CurveKey>|(Engine.CurveKey)[]): Engine.AnimationCurve?
+---@field New fun(keys: List<Engine.CurveKey>|(Engine.CurveKey)[]): Engine.AnimationCurve?
+---@overload fun(keys: List<Engine.CurveKey>|(Engine.CurveKey)[]): Engine.AnimationCurve?
 Engine.AnimationCurve = {}
 
 --- Appears with require "Engine.Animator".
@@ -986,10 +986,10 @@ Engine.AnimationCurve = {}
 ---@field stateProgress number read-only
 ---@field isFading boolean read-only
 ---@field NameHash fun(name: string): integer
----@field Play fun(self: Engine.Animator, arg1: integer, arg2?: number)
----@field Play fun(self: Engine.Animator, arg1: string, arg2?: number)
----@field CrossFade fun(self: Engine.Animator, arg1: integer, arg2: number)
----@field CrossFade fun(self: Engine.Animator, arg1: string, arg2: number)
+---@field Play fun(self: Engine.Animator, state: integer, progress?: number)
+---@field Play fun(self: Engine.Animator, state: string, progress?: number)
+---@field CrossFade fun(self: Engine.Animator, state: integer, seconds: number)
+---@field CrossFade fun(self: Engine.Animator, state: string, seconds: number)
 ---@field GetFloat fun(self: Engine.Animator, key: integer): number
 ---@field GetFloat fun(self: Engine.Animator, key: string): number
 ---@field SetFloat fun(self: Engine.Animator, key: integer, value: number)
@@ -1053,8 +1053,8 @@ Engine.AnimatorGraph = {}
 ---@field sceneName string class-wide read-only
 ---@field onLog Engine.Events.EventBase class-wide read-only
 ---@field onLowMemory Engine.Events.Event class-wide read-only
----@field RequestAdvertisingId fun(arg1?: (fun(arg1: string, arg2: boolean, arg3: string)))
----@field Setting fun(arg1: string): string?
+---@field RequestAdvertisingId fun(answer?: (fun(id: string, trackingEnabled: boolean, error: string)))
+---@field Setting fun(key: string): string?
 ---@field ReloadScene fun()
 ---@field Quit fun()
 Engine.Application = {}
@@ -1067,7 +1067,7 @@ Engine.Asset = {}
 ---@field LoadFromMemory fun(bytes: Standard.Bytes|string, crc?: integer): Engine.AssetBundle?
 ---@field LoadFromFileAsync fun(path: string, crc?: integer): Engine.AssetBundleLoad?
 ---@field LoadFromMemoryAsync fun(bytes: Standard.Bytes|string, crc?: integer): Engine.AssetBundleLoad?
----@field LoadAsset fun(self: Engine.AssetBundle, arg1: string, arg2?: table|string): Engine.Object?
+---@field LoadAsset fun(self: Engine.AssetBundle, name: string, type?: table|string): Engine.Object?
 ---@field LoadAllAssets fun(self: Engine.AssetBundle, type?: table|string): List<Engine.Object>
 ---@field LoadAssetAsync fun(self: Engine.AssetBundle, name: string, type?: table|string): Engine.AssetLoad?
 ---@field Contains fun(self: Engine.AssetBundle, name: string): boolean
@@ -1087,7 +1087,7 @@ Engine.AssetLoad = {}
 ---@class Engine.AsyncOperation: Engine.Resumable
 ---@field isDone boolean read-only
 ---@field progress number read-only
----@field WhenDone fun(self: Engine.AsyncOperation, callback?: (fun(arg1: Engine.AsyncOperation)))
+---@field WhenDone fun(self: Engine.AsyncOperation, callback?: (fun(operation: Engine.AsyncOperation)))
 Engine.AsyncOperation = {}
 
 ---@enum Engine.BatteryStatus
@@ -1203,7 +1203,7 @@ Engine.ClipPlayMode = {
 ---@field Enqueue fun(self: Engine.ClipPlayer, name: string, when?: Engine.ClipQueueMode, mode?: Engine.ClipPlayMode)
 ---@field Blend fun(self: Engine.ClipPlayer, name: string, weight?: number, seconds?: number)
 ---@field Stop fun(self: Engine.ClipPlayer)
----@field Stop fun(self: Engine.ClipPlayer, arg1: string)
+---@field Stop fun(self: Engine.ClipPlayer, name: string)
 ---@field IsPlaying fun(self: Engine.ClipPlayer, name: string): boolean
 ---@field Sample fun(self: Engine.ClipPlayer)
 Engine.ClipPlayer = {}
@@ -1263,8 +1263,8 @@ Engine.Collider = {}
 ---@field black Engine.Color class-wide read-only
 ---@field clear Engine.Color class-wide read-only
 ---@field Lerp fun(from: Engine.Color, to: Engine.Color, t: number): Engine.Color
----@field New fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Color
----@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Color
+---@field New fun(r?: number, g?: number, b?: number, a?: number): Engine.Color
+---@overload fun(r?: number, g?: number, b?: number, a?: number): Engine.Color
 Engine.Color = {}
 
 ---@class Engine.ColorGradient: Standard.Object
@@ -1275,8 +1275,8 @@ Engine.Color = {}
 Engine.ColorGradient = {}
 
 ---@class Engine.ColorUtility
----@field ParseHtml fun(arg1: string): Engine.Color?
----@field ToHtmlRgba fun(arg1: Engine.Color): string
+---@field ParseHtml fun(html: string): Engine.Color?
+---@field ToHtmlRgba fun(color: Engine.Color): string
 ---@field ToHtmlRgb fun(color: Engine.Color): string
 Engine.ColorUtility = {}
 
@@ -1285,9 +1285,9 @@ Engine.ColorUtility = {}
 ---@field transform Engine.Transform read-only
 ---@field GetComponent fun(self: Engine.Component, kind: table|string): Engine.Component?
 ---@field GetComponents fun(self: Engine.Component, kind: table|string): List<Engine.Component>
----@field GetComponentInChildren fun(self: Engine.Component, arg1: table|string, arg2?: boolean): Engine.Component?
----@field GetComponentsInChildren fun(self: Engine.Component, arg1: table|string, arg2?: boolean): List<Engine.Component>
----@field GetComponentInParent fun(self: Engine.Component, arg1: table|string, arg2?: boolean): Engine.Component?
+---@field GetComponentInChildren fun(self: Engine.Component, kind: table|string, includeInactive?: boolean): Engine.Component?
+---@field GetComponentsInChildren fun(self: Engine.Component, kind: table|string, includeInactive?: boolean): List<Engine.Component>
+---@field GetComponentInParent fun(self: Engine.Component, kind: table|string, includeInactive?: boolean): Engine.Component?
 Engine.Component = {}
 
 ---@class Engine.CurveKey: Standard.Object
@@ -1295,10 +1295,10 @@ Engine.Component = {}
 ---@field value number read-only saved
 ---@field inSlope number read-only saved
 ---@field outSlope number read-only saved
----@field New fun(arg1: number, arg2: number): Engine.CurveKey?
----@overload fun(arg1: number, arg2: number): Engine.CurveKey?
----@field New fun(arg1: number, arg2: number, arg3: number, arg4: number): Engine.CurveKey?
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Engine.CurveKey?
+---@field New fun(time: number, value: number): Engine.CurveKey?
+---@overload fun(time: number, value: number): Engine.CurveKey?
+---@field New fun(time: number, value: number, inSlope: number, outSlope: number): Engine.CurveKey?
+---@overload fun(time: number, value: number, inSlope: number, outSlope: number): Engine.CurveKey?
 Engine.CurveKey = {}
 
 ---@class Engine.DataAsset: Engine.Asset
@@ -1324,8 +1324,8 @@ Engine.EventSystems.AbstractEventData = {}
 ---@class Engine.EventSystems.AxisEventData: Engine.EventSystems.EventData
 ---@field direction Engine.EventSystems.MoveDirection
 ---@field moveVector Engine.Vector2 read-only
----@field New fun(arg1: Engine.EventSystems.MoveDirection): Engine.EventSystems.AxisEventData?
----@overload fun(arg1: Engine.EventSystems.MoveDirection): Engine.EventSystems.AxisEventData?
+---@field New fun(direction: Engine.EventSystems.MoveDirection): Engine.EventSystems.AxisEventData?
+---@overload fun(direction: Engine.EventSystems.MoveDirection): Engine.EventSystems.AxisEventData?
 Engine.EventSystems.AxisEventData = {}
 
 ---@class Engine.EventSystems.EventData: Engine.EventSystems.AbstractEventData
@@ -1513,12 +1513,12 @@ Engine.GeneratedText = {}
 ---@class Engine.GradientKey: Standard.Object
 ---@field color Engine.Color read-only saved
 ---@field time number read-only saved
----@field New fun(arg1: Engine.Color, arg2: number): Engine.GradientKey?
----@overload fun(arg1: Engine.Color, arg2: number): Engine.GradientKey?
+---@field New fun(color: Engine.Color, time: number): Engine.GradientKey?
+---@overload fun(color: Engine.Color, time: number): Engine.GradientKey?
 Engine.GradientKey = {}
 
 ---@class Engine.Handheld
----@field Vibrate fun(arg1?: number): boolean
+---@field Vibrate fun(seconds?: number): boolean
 ---@field PlayMovie fun(url: string, background?: Engine.Color, mode?: Engine.MovieMode, onClosed?: (fun()))
 Engine.Handheld = {}
 
@@ -1676,10 +1676,10 @@ Engine.LogType = {
 ---@field SetVector fun(self: Engine.Material, name: string, value: Engine.Vector4)
 ---@field GetTexture fun(self: Engine.Material, name: string): Engine.Texture?
 ---@field SetTexture fun(self: Engine.Material, name: string, texture?: Engine.Texture)
----@field New fun(arg1: Engine.Shader): Engine.Material?
----@overload fun(arg1: Engine.Shader): Engine.Material?
----@field New fun(arg1: Engine.Material): Engine.Material?
----@overload fun(arg1: Engine.Material): Engine.Material?
+---@field New fun(shader: Engine.Shader): Engine.Material?
+---@overload fun(shader: Engine.Shader): Engine.Material?
+---@field New fun(original: Engine.Material): Engine.Material?
+---@overload fun(original: Engine.Material): Engine.Material?
 Engine.Material = {}
 -- in templates only: vectors Map<string, Engine.Vector4>
 -- in templates only: floats Map<string, number>
@@ -1736,8 +1736,8 @@ Engine.Networking.BufferDownloadHandler = {}
 ---@field bundle Engine.AssetBundle? read-only
 ---@field New fun(): Engine.Networking.BundleDownloadHandler?
 ---@overload fun(): Engine.Networking.BundleDownloadHandler?
----@field New fun(arg1: integer): Engine.Networking.BundleDownloadHandler?
----@overload fun(arg1: integer): Engine.Networking.BundleDownloadHandler?
+---@field New fun(crc: integer): Engine.Networking.BundleDownloadHandler?
+---@overload fun(crc: integer): Engine.Networking.BundleDownloadHandler?
 Engine.Networking.BundleDownloadHandler = {}
 
 --- Appears with require "Engine.Networking.DownloadHandler".
@@ -1749,8 +1749,8 @@ Engine.Networking.DownloadHandler = {}
 
 --- Appears with require "Engine.Networking.FileDownloadHandler".
 ---@class Engine.Networking.FileDownloadHandler: Engine.Networking.DownloadHandler
----@field New fun(arg1: string): Engine.Networking.FileDownloadHandler?
----@overload fun(arg1: string): Engine.Networking.FileDownloadHandler?
+---@field New fun(path: string): Engine.Networking.FileDownloadHandler?
+---@overload fun(path: string): Engine.Networking.FileDownloadHandler?
 Engine.Networking.FileDownloadHandler = {}
 
 --- Appears with require "Engine.Networking.SoundDownloadHandler".
@@ -1777,8 +1777,8 @@ Engine.Networking.TextureRequest = {}
 ---@class Engine.Networking.UploadHandler: Standard.Object
 ---@field data Standard.Bytes read-only
 ---@field contentType string
----@field New fun(arg1: Standard.Bytes|string, arg2?: string): Engine.Networking.UploadHandler?
----@overload fun(arg1: Standard.Bytes|string, arg2?: string): Engine.Networking.UploadHandler?
+---@field New fun(bytes: Standard.Bytes|string, contentType?: string): Engine.Networking.UploadHandler?
+---@overload fun(bytes: Standard.Bytes|string, contentType?: string): Engine.Networking.UploadHandler?
 Engine.Networking.UploadHandler = {}
 
 --- Appears with require "Engine.Networking.WebRequest".
@@ -1807,10 +1807,10 @@ Engine.Networking.UploadHandler = {}
 ---@field Abort fun(self: Engine.Networking.WebRequest)
 ---@field Release fun(self: Engine.Networking.WebRequest)
 ---@field GetResponseHeader fun(self: Engine.Networking.WebRequest, name: string): string?
----@field New fun(arg1: string): Engine.Networking.WebRequest?
----@overload fun(arg1: string): Engine.Networking.WebRequest?
----@field New fun(arg1: string, arg2: string): Engine.Networking.WebRequest?
----@overload fun(arg1: string, arg2: string): Engine.Networking.WebRequest?
+---@field New fun(url: string): Engine.Networking.WebRequest?
+---@overload fun(url: string): Engine.Networking.WebRequest?
+---@field New fun(url: string, method: string): Engine.Networking.WebRequest?
+---@overload fun(url: string, method: string): Engine.Networking.WebRequest?
 Engine.Networking.WebRequest = {}
 
 --- Appears with require "Engine.Networking.WebRequestOperation".
@@ -1871,12 +1871,12 @@ Engine.Physics = {}
 ---@field downloadedBytes integer read-only
 ---@field uploadProgress number read-only
 ---@field Abort fun(self: Engine.PolledRequest)
----@field New fun(arg1: string): Engine.PolledRequest?
----@overload fun(arg1: string): Engine.PolledRequest?
----@field New fun(arg1: string, arg2: Engine.WebForm): Engine.PolledRequest?
----@overload fun(arg1: string, arg2: Engine.WebForm): Engine.PolledRequest?
----@field New fun(arg1: string, arg2: Standard.Bytes|string, arg3?: Map<string, string>|table<string, string>): Engine.PolledRequest?
----@overload fun(arg1: string, arg2: Standard.Bytes|string, arg3?: Map<string, string>|table<string, string>): Engine.PolledRequest?
+---@field New fun(url: string): Engine.PolledRequest?
+---@overload fun(url: string): Engine.PolledRequest?
+---@field New fun(url: string, form: Engine.WebForm): Engine.PolledRequest?
+---@overload fun(url: string, form: Engine.WebForm): Engine.PolledRequest?
+---@field New fun(url: string, bytes: Standard.Bytes|string, headers?: Map<string, string>|table<string, string>): Engine.PolledRequest?
+---@overload fun(url: string, bytes: Standard.Bytes|string, headers?: Map<string, string>|table<string, string>): Engine.PolledRequest?
 Engine.PolledRequest = {}
 
 --- Appears with require "Engine.PolygonCollider".
@@ -1887,7 +1887,7 @@ Engine.PolygonCollider = {}
 ---@class Engine.Preferences
 ---@field GetInt fun(key: string, fallback?: integer): integer
 ---@field GetFloat fun(key: string, fallback?: number): number
----@field GetString fun(arg1: string, arg2?: string): string
+---@field GetString fun(key: string, fallback?: string): string
 ---@field SetInt fun(key: string, value: integer)
 ---@field SetFloat fun(key: string, value: number)
 ---@field SetString fun(key: string, value: string)
@@ -1910,13 +1910,13 @@ Engine.QualitySettings = {}
 ---@field w number
 ---@field identity Engine.Quaternion class-wide read-only
 ---@field eulerAngles Engine.Vector3 read-only
----@field FromEulerAngles fun(arg1: Engine.Vector3): Engine.Quaternion
+---@field FromEulerAngles fun(angles: Engine.Vector3): Engine.Quaternion
 ---@field FromEulerAngles fun(x: number, y: number, z: number): Engine.Quaternion
----@field FromAngleAxis fun(arg1: number, arg2: Engine.Vector3): Engine.Quaternion
+---@field FromAngleAxis fun(angle: number, axis: Engine.Vector3): Engine.Quaternion
 ---@field Inverse fun(rotation: Engine.Quaternion): Engine.Quaternion
 ---@field Slerp fun(from: Engine.Quaternion, to: Engine.Quaternion, t: number): Engine.Quaternion
----@field New fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Quaternion
----@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Quaternion
+---@field New fun(x?: number, y?: number, z?: number, w?: number): Engine.Quaternion
+---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Quaternion
 Engine.Quaternion = {}
 
 ---@class Engine.RayHit: Standard.Object
@@ -1935,10 +1935,10 @@ Engine.RayHit = {}
 ---@field max Engine.Vector2 read-only
 ---@field size Engine.Vector2 read-only
 ---@field center Engine.Vector2 read-only
----@field Contains fun(self: Engine.Rect, arg1: Engine.Vector2): boolean
----@field Overlaps fun(self: Engine.Rect, arg1: Engine.Rect): boolean
----@field New fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Rect
----@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Rect
+---@field Contains fun(self: Engine.Rect, point: Engine.Vector2): boolean
+---@field Overlaps fun(self: Engine.Rect, other: Engine.Rect): boolean
+---@field New fun(x?: number, y?: number, width?: number, height?: number): Engine.Rect
+---@overload fun(x?: number, y?: number, width?: number, height?: number): Engine.Rect
 Engine.Rect = {}
 
 --- Appears with require "Engine.RectOffset".
@@ -1947,8 +1947,8 @@ Engine.Rect = {}
 ---@field right integer saved
 ---@field top integer saved
 ---@field bottom integer saved
----@field New fun(arg1?: integer, arg2?: integer, arg3?: integer, arg4?: integer): Engine.RectOffset?
----@overload fun(arg1?: integer, arg2?: integer, arg3?: integer, arg4?: integer): Engine.RectOffset?
+---@field New fun(left?: integer, right?: integer, top?: integer, bottom?: integer): Engine.RectOffset?
+---@overload fun(left?: integer, right?: integer, top?: integer, bottom?: integer): Engine.RectOffset?
 Engine.RectOffset = {}
 
 ---@class Engine.RectTransform: Engine.Transform
@@ -1990,8 +1990,8 @@ Engine.RenderSettings = {}
 ---@field Clear fun(self: Engine.RenderTexture, color: Engine.Color)
 ---@field DrawTexture fun(self: Engine.RenderTexture, source: Engine.Texture, material?: Engine.Material)
 ---@field Release fun(self: Engine.RenderTexture)
----@field New fun(arg1: integer, arg2: integer, arg3?: integer, arg4?: Engine.RenderTextureFormat): Engine.RenderTexture?
----@overload fun(arg1: integer, arg2: integer, arg3?: integer, arg4?: Engine.RenderTextureFormat): Engine.RenderTexture?
+---@field New fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture?
+---@overload fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture?
 Engine.RenderTexture = {}
 
 --- Appears with require "Engine.RenderTextureFormat".
@@ -2009,7 +2009,7 @@ Engine.Renderer = {}
 
 ---@class Engine.Resources
 ---@field loadingPriority Engine.ThreadPriority class-wide
----@field Load fun(arg1: string, arg2?: table|string): Engine.Object?
+---@field Load fun(path: string, type?: table|string): Engine.Object?
 ---@field UnloadUnusedAssets fun()
 Engine.Resources = {}
 
@@ -2036,11 +2036,11 @@ Engine.Routine = {}
 ---@field FindComponents fun(kind: table|string): List<Engine.Component>
 ---@field GetComponent fun(self: Engine.SceneObject, kind: table|string): Engine.Component?
 ---@field GetComponents fun(self: Engine.SceneObject, kind: table|string): List<Engine.Component>
----@field GetComponentInChildren fun(self: Engine.SceneObject, arg1: table|string, arg2?: boolean): Engine.Component?
----@field GetComponentsInChildren fun(self: Engine.SceneObject, arg1: table|string, arg2?: boolean): List<Engine.Component>
----@field GetComponentInParent fun(self: Engine.SceneObject, arg1: table|string, arg2?: boolean): Engine.Component?
----@field New fun(arg1?: string): Engine.SceneObject
----@overload fun(arg1?: string): Engine.SceneObject
+---@field GetComponentInChildren fun(self: Engine.SceneObject, kind: table|string, includeInactive?: boolean): Engine.Component?
+---@field GetComponentsInChildren fun(self: Engine.SceneObject, kind: table|string, includeInactive?: boolean): List<Engine.Component>
+---@field GetComponentInParent fun(self: Engine.SceneObject, kind: table|string, includeInactive?: boolean): Engine.Component?
+---@field New fun(name?: string): Engine.SceneObject
+---@overload fun(name?: string): Engine.SceneObject
 Engine.SceneObject = {}
 
 ---@class Engine.Screen
@@ -2066,7 +2066,7 @@ Engine.ScreenOrientation = {
 Engine.ScreenPoints = {}
 
 ---@class Engine.ScriptComponent: Engine.Behaviour
----@field StartRoutine fun(self: Engine.ScriptComponent, arg1: Engine.Routine): Engine.Routine?
+---@field StartRoutine fun(self: Engine.ScriptComponent, routine: Engine.Routine): Engine.Routine?
 ---@field StopRoutines fun(self: Engine.ScriptComponent)
 ---@field CallAfter fun(self: Engine.ScriptComponent, seconds: number, action?: (fun()), interval?: number): Engine.Routine?
 ---@field CancelCalls fun(self: Engine.ScriptComponent)
@@ -2096,9 +2096,9 @@ Engine.SoundBehaviour = {}
 ---@field sampleRate integer read-only
 ---@field length number read-only
 ---@field isStreamed boolean read-only
----@field Create fun(arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5?: boolean, arg6?: (fun(arg1: Standard.List)), arg7?: (fun(arg1: integer))): Engine.SoundClip?
----@field GetSamples fun(self: Engine.SoundClip, arg1?: integer): List<number>
----@field SetSamples fun(self: Engine.SoundClip, arg1: List<number>|(number)[], arg2?: integer)
+---@field Create fun(name: string, frames: integer, channels: integer, rate: integer, streamed?: boolean, reader?: (fun(samples: Standard.List)), onPosition?: (fun(frame: integer))): Engine.SoundClip?
+---@field GetSamples fun(self: Engine.SoundClip, firstFrame?: integer): List<number>
+---@field SetSamples fun(self: Engine.SoundClip, samples: List<number>|(number)[], firstFrame?: integer)
 Engine.SoundClip = {}
 
 ---@class Engine.SoundSource: Engine.SoundBehaviour
@@ -2123,10 +2123,10 @@ Engine.SoundSource = {}
 ---@field pivot Engine.Vector2 read-only
 ---@field pixelsPerUnit number read-only
 ---@field border Engine.Vector4 read-only
----@field New fun(arg1: Engine.Texture2D): Engine.Sprite?
----@overload fun(arg1: Engine.Texture2D): Engine.Sprite?
----@field New fun(arg1: Engine.Texture2D, arg2: Engine.Rect, arg3?: Engine.Vector2, arg4?: number, arg5?: Engine.Vector4): Engine.Sprite?
----@overload fun(arg1: Engine.Texture2D, arg2: Engine.Rect, arg3?: Engine.Vector2, arg4?: number, arg5?: Engine.Vector4): Engine.Sprite?
+---@field New fun(texture: Engine.Texture2D): Engine.Sprite?
+---@overload fun(texture: Engine.Texture2D): Engine.Sprite?
+---@field New fun(texture: Engine.Texture2D, rect: Engine.Rect, pivot?: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite?
+---@overload fun(texture: Engine.Texture2D, rect: Engine.Rect, pivot?: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite?
 Engine.Sprite = {}
 
 --- Appears with require "Engine.TextAnchor".
@@ -2173,9 +2173,9 @@ Engine.Texture = {}
 ---@field Apply fun(self: Engine.Texture2D)
 ---@field LoadImage fun(self: Engine.Texture2D, bytes: Standard.Bytes|string): boolean
 ---@field EncodePng fun(self: Engine.Texture2D): Standard.Bytes?
----@field EncodeJpeg fun(self: Engine.Texture2D, arg1?: integer): Standard.Bytes?
----@field New fun(arg1: integer, arg2: integer, arg3?: Engine.TextureFormat, arg4?: boolean): Engine.Texture2D?
----@overload fun(arg1: integer, arg2: integer, arg3?: Engine.TextureFormat, arg4?: boolean): Engine.Texture2D?
+---@field EncodeJpeg fun(self: Engine.Texture2D, quality?: integer): Standard.Bytes?
+---@field New fun(width: integer, height: integer, format?: Engine.TextureFormat, mipmaps?: boolean): Engine.Texture2D?
+---@overload fun(width: integer, height: integer, format?: Engine.TextureFormat, mipmaps?: boolean): Engine.Texture2D?
 Engine.Texture2D = {}
 
 ---@enum Engine.TextureFormat
@@ -2244,7 +2244,7 @@ Engine.TrackedReference = {}
 ---@field root Engine.Transform read-only
 ---@field childCount integer read-only
 ---@field siblingIndex integer
----@field SetParent fun(self: Engine.Transform, arg1?: Engine.Transform, arg2?: boolean)
+---@field SetParent fun(self: Engine.Transform, parent?: Engine.Transform, worldPositionStays?: boolean)
 ---@field IsInside fun(self: Engine.Transform, ancestor: Engine.Transform): boolean
 ---@field GetChild fun(self: Engine.Transform, index: integer): Engine.Transform
 ---@field Find fun(self: Engine.Transform, path: string): Engine.Transform?
@@ -2309,8 +2309,8 @@ Engine.UI.Dropdown.Item = {}
 ---@class Engine.UI.Dropdown.Option: Standard.Object
 ---@field text string saved
 ---@field image Engine.Sprite? saved
----@field New fun(arg1?: string, arg2?: Engine.Sprite): Engine.UI.Dropdown.Option?
----@overload fun(arg1?: string, arg2?: Engine.Sprite): Engine.UI.Dropdown.Option?
+---@field New fun(text?: string, image?: Engine.Sprite): Engine.UI.Dropdown.Option?
+---@overload fun(text?: string, image?: Engine.Sprite): Engine.UI.Dropdown.Option?
 Engine.UI.Dropdown.Option = {}
 
 ---@class Engine.UI.Dropdown.OptionList: Standard.Object
@@ -2423,7 +2423,7 @@ Engine.UI.Image.Kind = {
 ---@field onValueChanged Engine.UI.InputField.ChangeEvent? saved
 ---@field onEndEdit Engine.UI.InputField.ChangeEvent? saved
 ---@field onSubmit Engine.UI.InputField.ChangeEvent? saved
----@field onValidateInput (fun(arg1: string, arg2: integer, arg3: string): string)?
+---@field onValidateInput (fun(text: string, position: integer, character: string): string)?
 ---@field isEditing boolean read-only
 ---@field caretPosition integer
 ---@field anchorPosition integer read-only
@@ -2478,7 +2478,7 @@ Engine.UI.LayoutElement = {}
 Engine.UI.LayoutGroup = {}
 
 ---@class Engine.UI.LayoutRebuilder
----@field MarkDirty fun(arg1: Engine.RectTransform)
+---@field MarkDirty fun(rect: Engine.RectTransform)
 ---@field RebuildNow fun(rect: Engine.RectTransform)
 ---@field PreferredSize fun(rect: Engine.RectTransform): Engine.Vector2
 Engine.UI.LayoutRebuilder = {}
@@ -2674,8 +2674,8 @@ Engine.UI.VerticalLayoutGroup = {}
 ---@field Lerp fun(from: Engine.Vector2, to: Engine.Vector2, t: number): Engine.Vector2
 ---@field Dot fun(a: Engine.Vector2, b: Engine.Vector2): number
 ---@field Distance fun(a: Engine.Vector2, b: Engine.Vector2): number
----@field New fun(arg1?: number, arg2?: number): Engine.Vector2
----@overload fun(arg1?: number, arg2?: number): Engine.Vector2
+---@field New fun(x?: number, y?: number): Engine.Vector2
+---@overload fun(x?: number, y?: number): Engine.Vector2
 Engine.Vector2 = {}
 
 ---@class Engine.Vector3
@@ -2690,8 +2690,8 @@ Engine.Vector2 = {}
 ---@field Lerp fun(from: Engine.Vector3, to: Engine.Vector3, t: number): Engine.Vector3
 ---@field Dot fun(a: Engine.Vector3, b: Engine.Vector3): number
 ---@field Distance fun(a: Engine.Vector3, b: Engine.Vector3): number
----@field New fun(arg1?: number, arg2?: number, arg3?: number): Engine.Vector3
----@overload fun(arg1?: number, arg2?: number, arg3?: number): Engine.Vector3
+---@field New fun(x?: number, y?: number, z?: number): Engine.Vector3
+---@overload fun(x?: number, y?: number, z?: number): Engine.Vector3
 Engine.Vector3 = {}
 
 ---@class Engine.Vector4
@@ -2706,8 +2706,8 @@ Engine.Vector3 = {}
 ---@field Lerp fun(from: Engine.Vector4, to: Engine.Vector4, t: number): Engine.Vector4
 ---@field Dot fun(a: Engine.Vector4, b: Engine.Vector4): number
 ---@field Distance fun(a: Engine.Vector4, b: Engine.Vector4): number
----@field New fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Vector4
----@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Engine.Vector4
+---@field New fun(x?: number, y?: number, z?: number, w?: number): Engine.Vector4
+---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Vector4
 Engine.Vector4 = {}
 
 ---@enum Engine.VerticalWrapMode
@@ -2759,10 +2759,10 @@ Engine.WebForm = {}
 
 ---@class EraseHandler: Engine.ScriptComponent
 ---@field eraseFinishEvent (fun())?
----@field dragDownEvent (fun(arg1: Engine.EventSystems.PointerEventData))?
----@field dragEvent (fun(arg1: Engine.EventSystems.PointerEventData))?
----@field dragUpEvent (fun(arg1: Engine.EventSystems.PointerEventData))?
----@field eraseDoingEvent (fun(arg1: number))?
+---@field dragDownEvent (fun(event: Engine.EventSystems.PointerEventData))?
+---@field dragEvent (fun(event: Engine.EventSystems.PointerEventData))?
+---@field dragUpEvent (fun(event: Engine.EventSystems.PointerEventData))?
+---@field eraseDoingEvent (fun(erased: number))?
 ---@field isFinish boolean
 ---@field eraseImage Engine.UI.RawImage?
 ---@field eraseTexture Engine.Texture2D?
@@ -2793,7 +2793,7 @@ local _ = {
 ---@field EncryptFilePath fun(path: string): string
 ---@field DecryptFilePath fun(path: string): string
 ---@field Test fun()
----@field SaveToPersistenDataPath fun(arg1?: string, arg2?: Standard.Bytes|string)
+---@field SaveToPersistenDataPath fun(path?: string, bytes?: Standard.Bytes|string)
 ---@field Exists fun(path?: string): boolean
 ---@field DirectoryExists fun(path?: string): boolean
 ---@field DeleteDirectory fun(directory: string, includeSelfDirectory?: boolean): boolean
@@ -2810,10 +2810,10 @@ local _ = {
 ---@field ReadAllText fun(path: string): string
 ---@field ReadAllBytes fun(path: string): Standard.Bytes?
 ---@field Copy fun(sourcePath: string, targetPath: string): boolean
----@field DownloadFile fun(serverUrl: string, saveFile: string, onDownload?: (fun(arg1: string)), onProgress?: (fun(arg1: number)))
----@field DownloadFileWithWebRequest fun(serverUrl: string, saveFile: string, onDownload?: (fun(arg1: string)), onProgress?: (fun(arg1: number)))
----@field Decompress7ZipAsync fun(sourceFile: string, extractFileDirectory: string, largeFiles: boolean, fullPaths: boolean, onResult?: (fun(arg1: integer)), onProgress?: (fun(arg1: integer)))
----@field CompressDirAsync fun(sourceDir: string, levelOfCompression: integer, zipArchive: string, includeRoot: boolean, onResult?: (fun(arg1: integer)))
+---@field DownloadFile fun(serverUrl: string, saveFile: string, onDownload?: (fun(message: string)), onProgress?: (fun(progress: number)))
+---@field DownloadFileWithWebRequest fun(serverUrl: string, saveFile: string, onDownload?: (fun(message: string)), onProgress?: (fun(progress: number)))
+---@field Decompress7ZipAsync fun(sourceFile: string, extractFileDirectory: string, largeFiles: boolean, fullPaths: boolean, onResult?: (fun(result: integer)), onProgress?: (fun(entries: integer)))
+---@field CompressDirAsync fun(sourceDir: string, levelOfCompression: integer, zipArchive: string, includeRoot: boolean, onResult?: (fun(result: integer)))
 ---@field DecompressZip fun(sourceFile: string, extractFileDirectory: string, largeFiles?: boolean, fullPaths?: boolean): integer
 ---@field Decompress7Zip fun(sourceFile: string, extractFileDirectory: string, largeFiles?: boolean, fullPaths?: boolean): integer
 ---@field CompressFir fun(levelOfCompression: integer, zipArchive: string, inFilePath: string, append?: boolean, fileName?: string, comment?: string)
@@ -2837,7 +2837,7 @@ LuaBridge.FileUtility = {}
 ---@field Initialize fun(self: GameAsset.AssetBundleManager)
 ---@field LoadCRCTable fun(self: GameAsset.AssetBundleManager, path: string, assetName: string): boolean
 ---@field LoadAssetBundle fun(self: GameAsset.AssetBundleManager, path: string): LoadedAssetBundle?
----@field LoadAssetBundleAsync fun(self: GameAsset.AssetBundleManager, path: string, assetName?: string, callback?: (fun(arg1: LoadedAssetBundle))): LoadedAssetBundle?
+---@field LoadAssetBundleAsync fun(self: GameAsset.AssetBundleManager, path: string, assetName?: string, callback?: (fun(record: LoadedAssetBundle))): LoadedAssetBundle?
 ---@field GetOrGenerateLoadedAssetBundle fun(self: GameAsset.AssetBundleManager, path: string, isManifest: boolean, asyncLoad: boolean): LoadedAssetBundle?
 ---@field GetDependAssetBundles fun(self: GameAsset.AssetBundleManager, path: string, asyncLoad: boolean): List<LoadedAssetBundle>?
 ---@field GetAssetBundleAbstractFilePath fun(path: string): string
@@ -2847,8 +2847,8 @@ LuaBridge.FileUtility = {}
 ---@field UnLoadAssetBundle fun(self: GameAsset.AssetBundleManager, path: string, unloadAllLoadedObjects: boolean)
 ---@field Reset fun(self: GameAsset.AssetBundleManager, unloadAssetBundle: boolean)
 ---@field ResetPackage fun(self: GameAsset.AssetBundleManager, package: string, unloadAssetBundle: boolean)
----@field PackageHaveLoad fun(self: GameAsset.AssetBundleManager, arg1: string, arg2?: boolean): boolean
----@field GetPackageHaveLoadeds fun(self: GameAsset.AssetBundleManager, arg1: string, arg2?: boolean): List<string>
+---@field PackageHaveLoad fun(self: GameAsset.AssetBundleManager, package: string, ignored?: boolean): boolean
+---@field GetPackageHaveLoadeds fun(self: GameAsset.AssetBundleManager, package: string, ignored?: boolean): List<string>
 ---@field GetDependPackages fun(self: GameAsset.AssetBundleManager, path: string): List<string>
 ---@field AssetBundleIsInManifest fun(self: GameAsset.AssetBundleManager, path: string): boolean
 ---@field AssetBundleExist fun(self: GameAsset.AssetBundleManager, path: string): boolean
@@ -2857,7 +2857,7 @@ LuaBridge.FileUtility = {}
 ---@field AssetBundleIsLoadedOnly fun(self: GameAsset.AssetBundleManager, path: string): boolean
 ---@field LuaAssetBundleIsLoaded fun(self: GameAsset.AssetBundleManager, path: string): boolean
 ---@field GetFromAssetBundle fun(self: GameAsset.AssetBundleManager, path: string, name: string, kind: table|string): Engine.Object?
----@field GetFontFromAssetBundle fun(self: GameAsset.AssetBundleManager, arg1: string, arg2: string): Engine.Font?
+---@field GetFontFromAssetBundle fun(self: GameAsset.AssetBundleManager, path: string, assetName: string): Engine.Font?
 ---@field LoadBytesFromPackagedData fun(self: GameAsset.AssetBundleManager, filePath: string, assetName: string): Standard.Bytes?
 ---@field GetFullManifest fun(self: GameAsset.AssetBundleManager): Engine.BundleManifest?
 ---@field GetLoadedAssetBundleDic fun(self: GameAsset.AssetBundleManager): Map<string, LoadedAssetBundle>
@@ -2867,8 +2867,8 @@ LuaBridge.AssetBundleManager = {}
 
 --- Appears with require "GameAsset.SimulateLoadedAssetBundle".
 ---@class GameAsset.SimulateLoadedAssetBundle: LoadedAssetBundle
----@field New fun(arg1?: any, arg2: string): GameAsset.SimulateLoadedAssetBundle?
----@overload fun(arg1?: any, arg2: string): GameAsset.SimulateLoadedAssetBundle?
+---@field New fun(source?: any, path: string): GameAsset.SimulateLoadedAssetBundle?
+---@overload fun(source?: any, path: string): GameAsset.SimulateLoadedAssetBundle?
 LuaBridge.SimulateLoadedAssetBundle = {}
 
 ---@class GameByteArray: Standard.Object
@@ -2920,7 +2920,7 @@ LuaBridge.GameConfigProject = {}
 
 --- Appears with require "GameEventTriggerClickListener".
 ---@class GameEventTriggerClickListener: GameEventListener
----@field OnPointerClick fun(self: GameEventTriggerClickListener, arg1: Engine.EventSystems.PointerEventData)
+---@field OnPointerClick fun(self: GameEventTriggerClickListener, event: Engine.EventSystems.PointerEventData)
 ---@field OnPointerDown fun(self: GameEventTriggerClickListener, event: Engine.EventSystems.PointerEventData)
 ---@field OnPointerUp fun(self: GameEventTriggerClickListener, event: Engine.EventSystems.PointerEventData)
 LuaBridge.GameEventTriggerClickListener = {}
@@ -2997,17 +2997,17 @@ LuaBridge.GameModule = {}
 ---@field LogErrorMain fun(message?: string)
 ---@field LogTime fun(name: string)
 ---@field DownLoadAndSetImage fun(url?: string, image?: Engine.UI.Image)
----@field DownLoadImage fun(url?: string, callback?: (fun(arg1: Engine.Sprite)))
----@field HttpGetMessage fun(url: string, callback?: (fun(arg1: integer, arg2: string)))
----@field HttpGetFileMsg fun(url: string, callback?: (fun(arg1: integer, arg2: string)))
+---@field DownLoadImage fun(url?: string, callback?: (fun(sprite: Engine.Sprite)))
+---@field HttpGetMessage fun(url: string, callback?: (fun(status: integer, text: string)))
+---@field HttpGetFileMsg fun(url: string, callback?: (fun(status: integer, text: string)))
 ---@field HttpOnlyGetMessage fun(url: string): string
 ---@field GetTxtMessage fun(url: string, defaultText?: string, outTime: number): string?
----@field GetHttpTxt fun(url: string, callback?: (fun(arg1: string, arg2: string)))
----@field PostWebRequest fun(url: string, parameters: string, callback?: (fun(arg1: string)))
+---@field GetHttpTxt fun(url: string, callback?: (fun(succeeded: string, text: string)))
+---@field PostWebRequest fun(url: string, parameters: string, callback?: (fun(response: string)))
 ---@field IsFileExists fun(path?: string): boolean
 ---@field DeleteFile fun(path?: string)
 ---@field DeleteDirectory fun(path?: string)
----@field CreateDirectory fun(arg1: string)
+---@field CreateDirectory fun(path: string)
 ---@field StreamToByte fun(stream: Standard.Stream): Standard.Bytes?
 ---@field SpliteStr fun(text: string, character: string): List<string>
 ---@field SpliteStr fun(text: string, code: integer): List<string>
@@ -3034,7 +3034,7 @@ local _ = {
 ---@field serverip string? class-wide
 ---@field Account string? class-wide
 ---@field Session string? class-wide
----@field Default (fun(arg1: Map<string, string>, arg2: string))? class-wide
+---@field Default (fun(headers: Map<string, string>, text: string))? class-wide
 ---@field gameinit Binding.Client? class-wide
 ---@field DoRequest fun(method?: string, reqCode?: string, param?: string, data?: string, callback?: (fun(success: boolean, text: string)), waitResponse: boolean)
 ---@field AddCallback fun(reqCode?: string, handler?: (fun(headers: Map<string, string>, text: string))): boolean
@@ -3060,17 +3060,17 @@ HttpClient = {}
 
 ---@class InterstitialAdMgr: Standard.Object
 ---@field GetInstance fun(): InterstitialAdMgr
----@field showInterstitialAd fun(self: InterstitialAdMgr, placementId: string, callback?: (fun(arg1: integer)))
+---@field showInterstitialAd fun(self: InterstitialAdMgr, placementId: string, callback?: (fun(state: integer)))
 ---@field load fun(self: InterstitialAdMgr)
----@field onAdLoad fun(self: InterstitialAdMgr, arg1: Engine.AdEvent)
----@field onAdLoadFail fun(self: InterstitialAdMgr, arg1: Engine.AdEvent)
----@field onShow fun(self: InterstitialAdMgr, arg1: Engine.AdEvent)
----@field onAdClick fun(self: InterstitialAdMgr, arg1: Engine.AdEvent)
----@field onAdClose fun(self: InterstitialAdMgr, arg1: Engine.AdEvent)
----@field startVideoPlayback fun(self: InterstitialAdMgr, arg1: Engine.AdEvent)
----@field endVideoPlayback fun(self: InterstitialAdMgr, arg1: Engine.AdEvent)
----@field failVideoPlayback fun(self: InterstitialAdMgr, arg1: Engine.AdEvent)
----@field onAdShowFail fun(self: InterstitialAdMgr, arg1: Engine.AdEvent)
+---@field onAdLoad fun(self: InterstitialAdMgr, event: Engine.AdEvent)
+---@field onAdLoadFail fun(self: InterstitialAdMgr, event: Engine.AdEvent)
+---@field onShow fun(self: InterstitialAdMgr, event: Engine.AdEvent)
+---@field onAdClick fun(self: InterstitialAdMgr, event: Engine.AdEvent)
+---@field onAdClose fun(self: InterstitialAdMgr, event: Engine.AdEvent)
+---@field startVideoPlayback fun(self: InterstitialAdMgr, event: Engine.AdEvent)
+---@field endVideoPlayback fun(self: InterstitialAdMgr, event: Engine.AdEvent)
+---@field failVideoPlayback fun(self: InterstitialAdMgr, event: Engine.AdEvent)
+---@field onAdShowFail fun(self: InterstitialAdMgr, event: Engine.AdEvent)
 InterstitialAdMgr = {}
 
 ---@class KeshSecurity
@@ -3108,9 +3108,9 @@ KeshSecurity = {}
 ---@field LoadAllAssets fun(self: LoadedAssetBundle)
 ---@field GetAsset fun(self: LoadedAssetBundle, name: string, search: boolean): Engine.Object?
 ---@field GetAsset fun(self: LoadedAssetBundle, name: string, search: boolean, kind: table|string): Engine.Object?
----@field GetAssetAsync fun(self: LoadedAssetBundle, name: string, findIndependAssetBundles: boolean, callback?: (fun(arg1: Engine.Object)), type?: table|string)
----@field New fun(arg1: string, arg2: boolean): LoadedAssetBundle?
----@overload fun(arg1: string, arg2: boolean): LoadedAssetBundle?
+---@field GetAssetAsync fun(self: LoadedAssetBundle, name: string, findIndependAssetBundles: boolean, callback?: (fun(asset: Engine.Object)), type?: table|string)
+---@field New fun(path: string, asyncLoad: boolean): LoadedAssetBundle?
+---@overload fun(path: string, asyncLoad: boolean): LoadedAssetBundle?
 LuaBridge.LoadedAssetBundle = {}
 
 ---@class Logger
@@ -3135,8 +3135,8 @@ LuaBridge.LoopBaseNode = {}
 
 ---@class LoopScrollView: Engine.ScriptComponent
 ---@field item2Item boolean saved
----@field OnItemClick (fun(arg1: LoopBaseNode, arg2: Engine.EventSystems.PointerEventData))?
----@field OnItemPress (fun(arg1: LoopBaseNode, arg2: boolean, arg3: Engine.EventSystems.PointerEventData))?
+---@field OnItemClick (fun(node: LoopBaseNode, event: Engine.EventSystems.PointerEventData))?
+---@field OnItemPress (fun(node: LoopBaseNode, pressed: boolean, event: Engine.EventSystems.PointerEventData))?
 ---@field OnDataChange LoopScrollView.OnDataChangeEvent? saved
 ---@field onValueChanged LoopScrollView.OnContentPosChangeEvent? saved
 ---@field needItemEvent boolean saved
@@ -3186,7 +3186,7 @@ LuaBridge.OnDataChangeEvent = {}
 ---@field GetBytes fun(text: string): Standard.Bytes?
 ---@field LoadFromMemory fun(bytes: Standard.Bytes|string): Engine.AssetBundle?
 ---@field GCCollect fun()
----@field StringToHash fun(arg1: string): integer
+---@field StringToHash fun(name: string): integer
 ---@field ReleaseLuaFn fun(function?: function)
 ---@field SetTextColor fun(text: Engine.UI.Text, color: string)
 ---@field SetImageColor fun(image: Engine.UI.Image, color: string)
@@ -3208,8 +3208,8 @@ LuaBridge.MainThreadDispatcher = {}
 ---@field originY number
 ---@field gridangle number
 ---@field GetCrd fun(self: MapData, r: integer, c: integer): Crd?
----@field New fun(arg1: integer, arg2: integer, arg3: Engine.Vector2, arg4: number, arg5: number): MapData?
----@overload fun(arg1: integer, arg2: integer, arg3: Engine.Vector2, arg4: number, arg5: number): MapData?
+---@field New fun(row: integer, col: integer, origin: Engine.Vector2, gridangle: number, halfhigh: number): MapData?
+---@overload fun(row: integer, col: integer, origin: Engine.Vector2, gridangle: number, halfhigh: number): MapData?
 MapData = {}
 
 ---@class MultipleLinkButton: Engine.ScriptComponent
@@ -3220,15 +3220,15 @@ MapData = {}
 ---@field GetWidth fun(self: MultipleLinkButton, start: integer, characters: List<Engine.GeneratedCharacter>|(Engine.GeneratedCharacter)[]): number
 ---@field GetTextAnchorPivot fun(self: MultipleLinkButton, alignment: Engine.TextAnchor): Engine.Vector2
 ---@field CreateUnderLines fun(self: MultipleLinkButton, underlines: List<UnderlineProperty>|(UnderlineProperty)[])
----@field OnPointerDown fun(self: MultipleLinkButton, arg1?: Engine.EventSystems.PointerEventData)
----@field OnPointerUp fun(self: MultipleLinkButton, arg1?: Engine.EventSystems.PointerEventData)
+---@field OnPointerDown fun(self: MultipleLinkButton, event?: Engine.EventSystems.PointerEventData)
+---@field OnPointerUp fun(self: MultipleLinkButton, event?: Engine.EventSystems.PointerEventData)
 MultipleLinkButton = {}
 
 ---@class OSSTool: VoiceClient
 ---@field Instance OSSTool class-wide read-only
 ---@field IsInit boolean read-only
----@field OnUploadFinish (fun(arg1: string))?
----@field OnUploadError (fun(arg1: string))?
+---@field OnUploadFinish (fun(key: string))?
+---@field OnUploadError (fun(key: string))?
 ---@field Init fun(self: OSSTool, jsonparam: string)
 ---@field New fun(): OSSTool?
 ---@overload fun(): OSSTool?
@@ -3271,16 +3271,16 @@ PathFind = {}
 ---@class RewardedVideoAdMgr: Standard.Object
 ---@field iswait boolean class-wide
 ---@field GetInstance fun(): RewardedVideoAdMgr
----@field showVideo fun(self: RewardedVideoAdMgr, placementId: string, callback?: (fun(arg1: integer)))
+---@field showVideo fun(self: RewardedVideoAdMgr, placementId: string, callback?: (fun(state: integer)))
 ---@field load fun(self: RewardedVideoAdMgr)
----@field onAdLoad fun(self: RewardedVideoAdMgr, arg1: Engine.AdEvent)
----@field onAdLoadFail fun(self: RewardedVideoAdMgr, arg1: Engine.AdEvent)
----@field onAdVideoStartEvent fun(self: RewardedVideoAdMgr, arg1: Engine.AdEvent)
----@field onAdVideoEndEvent fun(self: RewardedVideoAdMgr, arg1: Engine.AdEvent)
----@field onAdVideoPlayFail fun(self: RewardedVideoAdMgr, arg1: Engine.AdEvent)
----@field onAdClick fun(self: RewardedVideoAdMgr, arg1: Engine.AdEvent)
----@field onReward fun(self: RewardedVideoAdMgr, arg1: Engine.AdEvent)
----@field onAdVideoClosedEvent fun(self: RewardedVideoAdMgr, arg1: Engine.AdEvent)
+---@field onAdLoad fun(self: RewardedVideoAdMgr, event: Engine.AdEvent)
+---@field onAdLoadFail fun(self: RewardedVideoAdMgr, event: Engine.AdEvent)
+---@field onAdVideoStartEvent fun(self: RewardedVideoAdMgr, event: Engine.AdEvent)
+---@field onAdVideoEndEvent fun(self: RewardedVideoAdMgr, event: Engine.AdEvent)
+---@field onAdVideoPlayFail fun(self: RewardedVideoAdMgr, event: Engine.AdEvent)
+---@field onAdClick fun(self: RewardedVideoAdMgr, event: Engine.AdEvent)
+---@field onReward fun(self: RewardedVideoAdMgr, event: Engine.AdEvent)
+---@field onAdVideoClosedEvent fun(self: RewardedVideoAdMgr, event: Engine.AdEvent)
 RewardedVideoAdMgr = {}
 
 ---@class Rotate: Engine.ScriptComponent
@@ -3345,9 +3345,9 @@ LuaBridge.SecurityUtil = {}
 ---@field DeConfusionKeyIV fun(blob: Standard.Bytes|string): Standard.Bytes?, Standard.Bytes?
 ---@field GetIpAndCarrier fun(address?: string): string
 ---@field GetIpAndCarrierFromServer fun(): string
----@field Md5 fun(arg1: string): string
----@field FindIp fun(arg1?: string): string
----@field FindDomain fun(arg1?: string): string
+---@field Md5 fun(text: string): string
+---@field FindIp fun(carrier?: string): string
+---@field FindDomain fun(carrier?: string): string
 ---@field DownloadSam fun()
 ---@field DownloadTom fun()
 SecurityUtils = {}
@@ -3423,7 +3423,7 @@ SimpleItemBase = {}
 ---@class SimpleScrollView: Engine.EventSystems.UIBehaviour
 ---@field itemTotalHeightOrWidth integer
 ---@field padding Engine.Vector2 saved
----@field OnItemDataChange (fun(arg1: SimpleItemBase))?
+---@field OnItemDataChange (fun(item: SimpleItemBase))?
 ---@field ItemTemplate Engine.SceneObject read-only
 ---@field ItemContent Engine.Transform read-only
 ---@field ItemContentRectTransform Engine.RectTransform? read-only
@@ -3518,10 +3518,10 @@ local _ = {
 Skeleton.TrackEntry = {}
 
 ---@class SkeletonHelp
----@field SetAnim fun(graphic: Skeleton.SkeletonGraphic, name: string, loop: boolean, callback?: (fun(arg1: table)), table?: table)
+---@field SetAnim fun(graphic: Skeleton.SkeletonGraphic, name: string, loop: boolean, callback?: (fun(table: table)), table?: table)
 ---@field SetAnimEvent fun(graphic: Skeleton.SkeletonGraphic, eventName: string, callback?: (fun()))
 ---@field SetLimitAnim fun(graphic: Skeleton.SkeletonGraphic, name: string, loop: boolean, time: number, callback?: (fun()))
----@field SetResAnim fun(graphic: Skeleton.SkeletonGraphic, position: Engine.Vector3, callback?: (fun(arg1: table)), table?: table)
+---@field SetResAnim fun(graphic: Skeleton.SkeletonGraphic, position: Engine.Vector3, callback?: (fun(table: table)), table?: table)
 SkeletonHelp = {}
 
 ---@class SmartTimer: Engine.ScriptComponent
@@ -3563,18 +3563,18 @@ SpriteHolder = {}
 ---@field query string read-only
 ---@field fragment string read-only
 ---@field Resolve fun(self: Standard.Address, reference: string): Standard.Address?
----@field Escape fun(arg1: string): string
----@field Unescape fun(arg1: string): string
----@field New fun(arg1: string): Standard.Address?
----@overload fun(arg1: string): Standard.Address?
+---@field Escape fun(text: string): string
+---@field Unescape fun(text: string): string
+---@field New fun(text: string): Standard.Address?
+---@overload fun(text: string): Standard.Address?
 Standard.Address = {}
 
 ---@class Standard.Bytes: Standard.Object
 ---@field Length integer read-only
----@field New fun(arg1: integer): Standard.Bytes?
----@overload fun(arg1: integer): Standard.Bytes?
----@field New fun(arg1: string): Standard.Bytes?
----@overload fun(arg1: string): Standard.Bytes?
+---@field New fun(size: integer): Standard.Bytes?
+---@overload fun(size: integer): Standard.Bytes?
+---@field New fun(text: string): Standard.Bytes?
+---@overload fun(text: string): Standard.Bytes?
 Standard.Bytes = {}
 
 ---@class Standard.Collection: Standard.Object
@@ -3608,14 +3608,14 @@ Standard.Bytes = {}
 ---@field ToLocal fun(self: Standard.DateTime): Standard.DateTime?
 ---@field Format fun(self: Standard.DateTime, pattern: string): string
 ---@field Compare fun(self: Standard.DateTime, b: Standard.DateTime): integer
----@field New fun(arg1: integer, arg2: integer, arg3: integer, arg4?: integer, arg5?: integer, arg6?: integer, arg7?: integer): Standard.DateTime?
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4?: integer, arg5?: integer, arg6?: integer, arg7?: integer): Standard.DateTime?
+---@field New fun(year: integer, month: integer, day: integer, hour?: integer, minute?: integer, second?: integer, millisecond?: integer): Standard.DateTime?
+---@overload fun(year: integer, month: integer, day: integer, hour?: integer, minute?: integer, second?: integer, millisecond?: integer): Standard.DateTime?
 Standard.DateTime = {}
 
 ---@class Standard.List: Standard.Collection
 ---@field Add fun(self: Standard.List, element?: any)
 ---@field Insert fun(self: Standard.List, index: integer, element?: any)
----@field Remove fun(self: Standard.List, arg1?: any): boolean
+---@field Remove fun(self: Standard.List, element?: any): boolean
 ---@field RemoveAt fun(self: Standard.List, index: integer)
 ---@field IndexOf fun(self: Standard.List, element?: any): integer
 ---@field Contains fun(self: Standard.List, element?: any): boolean
@@ -3624,7 +3624,7 @@ Standard.DateTime = {}
 ---@field Keys List<any> read-only
 ---@field Values List<any> read-only
 ---@field Add fun(self: Standard.Map, key?: any, element?: any)
----@field Remove fun(self: Standard.Map, arg1?: any): boolean
+---@field Remove fun(self: Standard.Map, key?: any): boolean
 ---@field ContainsKey fun(self: Standard.Map, key?: any): boolean
 
 ---@class Standard.Object
@@ -3635,8 +3635,8 @@ Standard.DateTime = {}
 ---@field length integer read-only
 ---@field position integer
 ---@field Read fun(self: Standard.Stream, count: integer): Standard.Bytes
----@field New fun(arg1: Standard.Bytes|string): Standard.Stream?
----@overload fun(arg1: Standard.Bytes|string): Standard.Stream?
+---@field New fun(bytes: Standard.Bytes|string): Standard.Stream?
+---@overload fun(bytes: Standard.Bytes|string): Standard.Stream?
 Standard.Stream = {}
 
 ---@class Standard.TimeSpan: Standard.Object
@@ -3656,10 +3656,10 @@ Standard.Stream = {}
 ---@field FromSeconds fun(count: number): Standard.TimeSpan?
 ---@field FromMilliseconds fun(count: number): Standard.TimeSpan?
 ---@field Compare fun(self: Standard.TimeSpan, b: Standard.TimeSpan): integer
----@field New fun(arg1: integer, arg2: integer, arg3: integer): Standard.TimeSpan?
----@overload fun(arg1: integer, arg2: integer, arg3: integer): Standard.TimeSpan?
----@field New fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): Standard.TimeSpan?
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): Standard.TimeSpan?
+---@field New fun(hours: integer, minutes: integer, seconds: integer): Standard.TimeSpan?
+---@overload fun(hours: integer, minutes: integer, seconds: integer): Standard.TimeSpan?
+---@field New fun(days: integer, hours: integer, minutes: integer, seconds: integer): Standard.TimeSpan?
+---@overload fun(days: integer, hours: integer, minutes: integer, seconds: integer): Standard.TimeSpan?
 Standard.TimeSpan = {}
 
 ---@class TextLength: Engine.ScriptComponent
@@ -3721,13 +3721,13 @@ LuaBridge.TextureScaler = {}
 ---@field surplusTimeRound integer read-only
 ---@field elapsedTimeRound integer read-only
 ---@field elapsedcurrentTimeRound integer read-only
----@field SetIntervalTime fun(self: TimeEvent, interval: number, onUpdate?: (fun(arg1: TimeEvent))): TimeEvent
+---@field SetIntervalTime fun(self: TimeEvent, interval: number, onUpdate?: (fun(event: TimeEvent))): TimeEvent
 ---@field ResetInterval fun(self: TimeEvent, interval: number): TimeEvent
 ---@field SetPause fun(self: TimeEvent, pause: boolean): TimeEvent
----@field OnUpdate fun(self: TimeEvent, onUpdate?: (fun(arg1: TimeEvent))): TimeEvent
----@field OnUpdate fun(self: TimeEvent, arg1: string)
----@field OnComplete fun(self: TimeEvent, onComplete?: (fun(arg1: TimeEvent))): TimeEvent
----@field OnKill fun(self: TimeEvent, onKill?: (fun(arg1: TimeEvent))): TimeEvent
+---@field OnUpdate fun(self: TimeEvent, onUpdate?: (fun(event: TimeEvent))): TimeEvent
+---@field OnUpdate fun(self: TimeEvent, functionName: string)
+---@field OnComplete fun(self: TimeEvent, onComplete?: (fun(event: TimeEvent))): TimeEvent
+---@field OnKill fun(self: TimeEvent, onKill?: (fun(event: TimeEvent))): TimeEvent
 ---@field Single fun(self: TimeEvent): TimeEvent
 ---@field Delay fun(self: TimeEvent): TimeEvent
 ---@field RunNow fun(self: TimeEvent): TimeEvent
@@ -3751,7 +3751,7 @@ TimeUtil = {}
 ---@field updateList List<TimerEntry>
 ---@field GetInstance fun(): Timer222?
 ---@field GetTimestamp fun(): integer
----@field Timeout fun(self: Timer222, interval: integer, callback?: (fun()), loop: boolean, isupdate: boolean, updatecb?: (fun(arg1: TimerEntry))): TimerEntry?
+---@field Timeout fun(self: Timer222, interval: integer, callback?: (fun()), loop: boolean, isupdate: boolean, updatecb?: (fun(entry: TimerEntry))): TimerEntry?
 ---@field OnUpdate fun(self: Timer222)
 ---@field New fun(): Timer222?
 ---@overload fun(): Timer222?
@@ -3763,7 +3763,7 @@ Timer222 = {}
 ---@field isloop boolean
 ---@field exit boolean
 ---@field Callback (fun())?
----@field updateCB (fun(arg1: TimerEntry))?
+---@field updateCB (fun(entry: TimerEntry))?
 ---@field Cancel fun(self: TimerEntry)
 ---@field CompareTo fun(self: TimerEntry, other: TimerEntry): integer
 ---@field New fun(): TimerEntry?
@@ -3800,10 +3800,10 @@ LuaBridge.TransformUtil = {}
 ---@field BlendableColor fun(target: Engine.UI.Graphic, r: number, g: number, b: number, a: number, duration: number): Tweening.Tween
 ---@field Color fun(target: Engine.UI.Graphic, r: number, g: number, b: number, a: number, duration: number): Tweening.Tween
 ---@field Color fun(target: Engine.UI.Shadow, r: number, g: number, b: number, a: number, duration: number): Tweening.Tween
----@field Fade fun(arg1: Engine.CanvasGroup, arg2: number, arg3: number): Tweening.Tween
----@field Fade fun(arg1: Engine.UI.Graphic, arg2: number, arg3: number): Tweening.Tween
----@field Fade fun(arg1: Engine.UI.Shadow, arg2: number, arg3: number): Tweening.Tween
----@field FillAmount fun(arg1: Engine.UI.Image, arg2: number, arg3: number): Tweening.Tween
+---@field Fade fun(target: Engine.CanvasGroup, alpha: number, duration: number): Tweening.Tween
+---@field Fade fun(target: Engine.UI.Graphic, alpha: number, duration: number): Tweening.Tween
+---@field Fade fun(target: Engine.UI.Shadow, alpha: number, duration: number): Tweening.Tween
+---@field FillAmount fun(target: Engine.UI.Image, end: number, duration: number): Tweening.Tween
 ---@field FlexibleSize fun(target: Engine.UI.LayoutElement, x: number, y: number, duration: number, snapping: boolean): Tweening.Tween
 ---@field MinSize fun(target: Engine.UI.LayoutElement, x: number, y: number, duration: number, snapping: boolean): Tweening.Tween
 ---@field PreferredSize fun(target: Engine.UI.LayoutElement, x: number, y: number, duration: number, snapping: boolean): Tweening.Tween
@@ -3814,7 +3814,7 @@ LuaBridge.TransformUtil = {}
 ---@field Scale fun(outline: Engine.UI.Shadow, x: number, y: number, duration: number): Tweening.Tween
 ---@field SizeDelta fun(target: Engine.RectTransform, x: number, y: number, duration: number, snapping: boolean): Tweening.Tween
 ---@field Text fun(text: Engine.UI.Text, end: string, duration: number, richText: boolean, scramble: Tweening.ScrambleMode, characters?: string): Tweening.Tween
----@field Value fun(arg1: Engine.UI.Slider, arg2: number, arg3: number, arg4: boolean): Tweening.Tween
+---@field Value fun(target: Engine.UI.Slider, end: number, duration: number, snapping: boolean): Tweening.Tween
 TweenBridge = {}
 
 --- Appears with require "TweenButton".
@@ -3823,8 +3823,8 @@ TweenBridge = {}
 ---@field isNeedPopUp boolean saved
 ---@field moveY number saved
 ---@field moveTime number saved
----@field OnPointerEnter fun(self: TweenButton, arg1?: Engine.EventSystems.PointerEventData)
----@field OnPointerExit fun(self: TweenButton, arg1?: Engine.EventSystems.PointerEventData)
+---@field OnPointerEnter fun(self: TweenButton, event?: Engine.EventSystems.PointerEventData)
+---@field OnPointerExit fun(self: TweenButton, event?: Engine.EventSystems.PointerEventData)
 ---@field TweenPopUp fun(self: TweenButton)
 ---@field Reset fun(self: TweenButton)
 TweenButton = {}
@@ -3897,8 +3897,8 @@ Tweening.Sequence = {}
 ---@field duration number read-only
 ---@field elapsed number read-only
 ---@field SetDelay fun(self: Tweening.Tween, seconds: number): Tweening.Tween
----@field SetEase fun(self: Tweening.Tween, arg1: Tweening.Ease): Tweening.Tween
----@field SetEase fun(self: Tweening.Tween, arg1: Engine.AnimationCurve): Tweening.Tween
+---@field SetEase fun(self: Tweening.Tween, ease: Tweening.Ease): Tweening.Tween
+---@field SetEase fun(self: Tweening.Tween, curve: Engine.AnimationCurve): Tweening.Tween
 ---@field SetLoops fun(self: Tweening.Tween, count: integer, kind?: Tweening.LoopKind): Tweening.Tween
 ---@field SetAutoKill fun(self: Tweening.Tween, autoKill?: boolean): Tweening.Tween
 ---@field SetUnscaledTime fun(self: Tweening.Tween, unscaled?: boolean): Tweening.Tween
@@ -3924,17 +3924,17 @@ Tweening.Tween = {}
 ---@class Tweening.Tweens
 ---@field NewSequence fun(): Tweening.Sequence
 ---@field CallAfter fun(seconds: number, action?: (fun())): Tweening.Tween
----@field OfFloat fun(get?: (fun(): number), set?: (fun(arg1: number)), end: number, duration: number): Tweening.Tween
----@field OfInteger fun(get?: (fun(): integer), set?: (fun(arg1: integer)), end: integer, duration: number): Tweening.Tween
----@field OfVector2 fun(get?: (fun(): Engine.Vector2), set?: (fun(arg1: Engine.Vector2)), end: Engine.Vector2, duration: number): Tweening.Tween
----@field OfVector3 fun(get?: (fun(): Engine.Vector3), set?: (fun(arg1: Engine.Vector3)), end: Engine.Vector3, duration: number): Tweening.Tween
----@field OfColor fun(get?: (fun(): Engine.Color), set?: (fun(arg1: Engine.Color)), end: Engine.Color, duration: number): Tweening.Tween
+---@field OfFloat fun(get?: (fun(): number), set?: (fun(value: number)), end: number, duration: number): Tweening.Tween
+---@field OfInteger fun(get?: (fun(): integer), set?: (fun(value: integer)), end: integer, duration: number): Tweening.Tween
+---@field OfVector2 fun(get?: (fun(): Engine.Vector2), set?: (fun(value: Engine.Vector2)), end: Engine.Vector2, duration: number): Tweening.Tween
+---@field OfVector3 fun(get?: (fun(): Engine.Vector3), set?: (fun(value: Engine.Vector3)), end: Engine.Vector3, duration: number): Tweening.Tween
+---@field OfColor fun(get?: (fun(): Engine.Color), set?: (fun(value: Engine.Color)), end: Engine.Color, duration: number): Tweening.Tween
 ---@field Position fun(target: Engine.Transform, end: Engine.Vector3, duration: number, snapping?: boolean): Tweening.Tween
 ---@field PositionOnAxis fun(target: Engine.Transform, axis: integer, end: number, duration: number, snapping?: boolean): Tweening.Tween
 ---@field LocalPosition fun(target: Engine.Transform, end: Engine.Vector3, duration: number, snapping?: boolean): Tweening.Tween
 ---@field LocalPositionOnAxis fun(target: Engine.Transform, axis: integer, end: number, duration: number, snapping?: boolean): Tweening.Tween
 ---@field Scale fun(target: Engine.Transform, end: Engine.Vector3, duration: number): Tweening.Tween
----@field Scale fun(arg1: Engine.Transform, arg2: number, arg3: number): Tweening.Tween
+---@field Scale fun(target: Engine.Transform, end: number, duration: number): Tweening.Tween
 ---@field ScaleOnAxis fun(target: Engine.Transform, axis: integer, end: number, duration: number): Tweening.Tween
 ---@field Rotation fun(target: Engine.Transform, angles: Engine.Vector3, duration: number, shortest?: boolean): Tweening.Tween
 ---@field LocalRotation fun(target: Engine.Transform, angles: Engine.Vector3, duration: number, shortest?: boolean): Tweening.Tween
@@ -3945,17 +3945,17 @@ Tweening.Tween = {}
 ---@field Jump fun(target: Engine.RectTransform, end: Engine.Vector2, height: number, jumps: integer, duration: number, snapping?: boolean): Tweening.Sequence
 ---@field Punch fun(target: Engine.RectTransform, punch: Engine.Vector2, duration: number, vibrato?: integer, elasticity?: number, snapping?: boolean): Tweening.Tween
 ---@field Shake fun(target: Engine.RectTransform, duration: number, strength: Engine.Vector2, vibrato?: integer, randomness?: number, snapping?: boolean, fadeOut?: boolean): Tweening.Tween
----@field Shake fun(arg1: Engine.RectTransform, arg2: number, arg3: number, arg4?: integer, arg5?: number, arg6?: boolean, arg7?: boolean): Tweening.Tween
----@field Colorize fun(arg1: Engine.UI.Graphic, arg2: Engine.Color, arg3: number): Tweening.Tween
----@field Colorize fun(arg1: Engine.UI.Shadow, arg2: Engine.Color, arg3: number): Tweening.Tween
+---@field Shake fun(target: Engine.RectTransform, duration: number, strength: number, vibrato?: integer, randomness?: number, snapping?: boolean, fadeOut?: boolean): Tweening.Tween
+---@field Colorize fun(target: Engine.UI.Graphic, end: Engine.Color, duration: number): Tweening.Tween
+---@field Colorize fun(target: Engine.UI.Shadow, end: Engine.Color, duration: number): Tweening.Tween
 ---@field BlendColor fun(target: Engine.UI.Graphic, end: Engine.Color, duration: number): Tweening.Tween
----@field Fade fun(arg1: Engine.UI.Graphic, arg2: number, arg3: number): Tweening.Tween
----@field Fade fun(arg1: Engine.UI.Shadow, arg2: number, arg3: number): Tweening.Tween
----@field Fade fun(arg1: Engine.CanvasGroup, arg2: number, arg3: number): Tweening.Tween
+---@field Fade fun(target: Engine.UI.Graphic, alpha: number, duration: number): Tweening.Tween
+---@field Fade fun(target: Engine.UI.Shadow, alpha: number, duration: number): Tweening.Tween
+---@field Fade fun(target: Engine.CanvasGroup, alpha: number, duration: number): Tweening.Tween
 ---@field EffectDistance fun(target: Engine.UI.Shadow, end: Engine.Vector2, duration: number): Tweening.Tween
 ---@field FillAmount fun(target: Engine.UI.Image, end: number, duration: number): Tweening.Tween
 ---@field FontSize fun(target: Engine.UI.Text, end: integer, duration: number): Tweening.Tween
----@field TypeText fun(arg1: Engine.UI.Text, arg2: string, arg3: number, arg4?: boolean, arg5?: Tweening.ScrambleMode, arg6?: string): Tweening.Tween
+---@field TypeText fun(target: Engine.UI.Text, end: string, duration: number, richText?: boolean, scramble?: Tweening.ScrambleMode, scrambleCharacters?: string): Tweening.Tween
 ---@field MinSize fun(target: Engine.UI.LayoutElement, end: Engine.Vector2, duration: number, snapping?: boolean): Tweening.Tween
 ---@field PreferredSize fun(target: Engine.UI.LayoutElement, end: Engine.Vector2, duration: number, snapping?: boolean): Tweening.Tween
 ---@field FlexibleSize fun(target: Engine.UI.LayoutElement, end: Engine.Vector2, duration: number, snapping?: boolean): Tweening.Tween
@@ -3996,7 +3996,7 @@ LuaBridge.GameEventCollector = {}
 ---@field OnPointerClick fun(self: UIExtend.GameEventSource, event?: Engine.EventSystems.EventData)
 ---@field OnSelect fun(self: UIExtend.GameEventSource, event?: Engine.EventSystems.EventData)
 ---@field OnCancel fun(self: UIExtend.GameEventSource, event?: Engine.EventSystems.EventData)
----@field OnButtonClick fun(self: UIExtend.GameEventSource, arg1?: Engine.EventSystems.PointerEventData)
+---@field OnButtonClick fun(self: UIExtend.GameEventSource, event?: Engine.EventSystems.PointerEventData)
 
 ---@class UIExtend.GameUIEventDispatcher
 ---@field onCustomerFn function? class-wide
@@ -4036,15 +4036,15 @@ UIExtend.GameUIEventDispatcher = {}
 ---@field mImageShowe Engine.UI.Image?
 ---@field mCurFrame integer
 ---@field playing boolean
----@field mFramePlayerEvents Map<integer, List<(fun(arg1: integer))>>
+---@field mFramePlayerEvents Map<integer, List<(fun(frame: integer))>>
 ---@field showerWidth number read-only
 ---@field showerHeight number read-only
 ---@field frameCount integer read-only
 ---@field duration number read-only
 ---@field Play fun(self: UIImageAnimation, frame: integer)
 ---@field Stop fun(self: UIImageAnimation, frame: integer)
----@field RegistMovieEvent fun(self: UIImageAnimation, frame: integer, handler?: (fun(arg1: integer)), replace: boolean)
----@field UnregistMovieEvent fun(self: UIImageAnimation, frame: integer, handler?: (fun(arg1: integer)))
+---@field RegistMovieEvent fun(self: UIImageAnimation, frame: integer, handler?: (fun(frame: integer)), replace: boolean)
+---@field UnregistMovieEvent fun(self: UIImageAnimation, frame: integer, handler?: (fun(frame: integer)))
 UIImageAnimation = {}
 
 ---@class UIPolygon: Engine.UI.Image
@@ -4091,8 +4091,8 @@ UIStateSwitcher = {}
 
 ---@class UIWrapContent: Engine.EventSystems.UIBehaviour
 ---@field Distance number saved
----@field OnDragFinsh (fun(arg1: UIWrapContent.FinishType, arg2: integer))?
----@field updateChildrenCallback (fun(arg1: integer, arg2: Engine.SceneObject, arg3: integer))?
+---@field OnDragFinsh (fun(finishType: UIWrapContent.FinishType, index: integer))?
+---@field updateChildrenCallback (fun(index: integer, child: Engine.SceneObject, type: integer))?
 ---@field SetAmount fun(self: UIWrapContent, count: integer)
 ---@field AddCount fun(self: UIWrapContent, count: integer)
 UIWrapContent = {}
@@ -4108,8 +4108,8 @@ local _ = {
 }
 
 ---@class UiCtrl: Engine.ScriptComponent
----@field cb (fun(arg1: string, arg2: Engine.EventSystems.PointerEventData))?
----@field init fun(self: UiCtrl, callback?: (fun(arg1: string, arg2: Engine.EventSystems.PointerEventData)))
+---@field cb (fun(eventName: string, event: Engine.EventSystems.PointerEventData))?
+---@field init fun(self: UiCtrl, callback?: (fun(eventName: string, event: Engine.EventSystems.PointerEventData)))
 UiCtrl = {}
 
 ---@class UiPinchZoom: Engine.ScriptComponent
@@ -4148,14 +4148,14 @@ Uploader.UpLoader = {}
 ---@field usePaymentLimit boolean class-wide
 ---@field showSwitchAccount boolean class-wide
 ---@field InitVerified fun()
----@field SendVerfied fun(callback?: (fun(arg1: integer)), userIdentifier: string)
----@field IsVerified fun(callback?: (fun(arg1: boolean)))
----@field CheckAgeArea fun(callback?: (fun(arg1: integer)))
+---@field SendVerfied fun(callback?: (fun(code: integer)), userIdentifier: string)
+---@field IsVerified fun(callback?: (fun(verified: boolean)))
+---@field CheckAgeArea fun(callback?: (fun(ageLimit: integer)))
 VerifiedMgr = {}
 
 ---@class ViewUtil
 ---@field InitViewObject fun(bundlePath: string, name: string, showLayer: integer): Engine.SceneObject
----@field InitViewObjectAsync fun(bundlePath: string, name: string, showLayer: integer, callback?: (fun(arg1: Engine.SceneObject)))
+---@field InitViewObjectAsync fun(bundlePath: string, name: string, showLayer: integer, callback?: (fun(view: Engine.SceneObject)))
 ---@field InitCanvas fun(view: Engine.SceneObject, showLayer: integer)
 ---@field SetCanvasData fun(view: Engine.Transform, canvas: Engine.Canvas)
 ---@field ShowTop fun(view: Engine.SceneObject)
@@ -4184,17 +4184,17 @@ VoiceClient = {}
 ---@field error string? read-only
 ---@field text string? read-only
 ---@field texture Engine.Texture2D? read-only
----@field Subscribe fun(self: WWWOperation, onNext?: (fun(arg1: WWWOperation)), onError?: (fun(arg1: WWWOperation))): WWWOperation
----@field SubscribeWithProgress fun(self: WWWOperation, onNext?: (fun(arg1: WWWOperation)), onError?: (fun(arg1: WWWOperation)), onProgress?: (fun(arg1: WWWOperation))): WWWOperation
+---@field Subscribe fun(self: WWWOperation, onNext?: (fun(operation: WWWOperation)), onError?: (fun(operation: WWWOperation))): WWWOperation
+---@field SubscribeWithProgress fun(self: WWWOperation, onNext?: (fun(operation: WWWOperation)), onError?: (fun(operation: WWWOperation)), onProgress?: (fun(operation: WWWOperation))): WWWOperation
 LuaBridge.WWWOperation = {}
 
 ---@class WWWUtil
 ---@field Get fun(url: string): WWWOperation?
 ---@field GetSafe fun(url: string, overTime: number): WWWOperation?
----@field Post fun(url: string, form: Engine.WebForm, progress?: (fun(arg1: number))): WWWOperation?
+---@field Post fun(url: string, form: Engine.WebForm, progress?: (fun(progress: number))): WWWOperation?
 ---@field Post_Data fun(url: string, postData: Standard.Bytes|string, headers?: Map<string, string>|table<string, string>): WWWOperation?
 ---@field GetFromWebRequest fun(url: string, overTime?: number): WWWOperation?
----@field GetConcurrence fun(urls: List<string>|(string)[], timeOut: number, onComplete?: (fun(arg1: WWWOperation)), onError?: (fun(arg1: WWWOperation)))
+---@field GetConcurrence fun(urls: List<string>|(string)[], timeOut: number, onComplete?: (fun(operation: WWWOperation)), onError?: (fun(operation: WWWOperation)))
 LuaBridge.WWWUtil = {}
 
 ---@class WaitWhirl: Engine.ScriptComponent
@@ -4206,10 +4206,10 @@ LuaBridge.WWWUtil = {}
 ---@class WavUtility
 ---@field BlockSize_16Bit integer class-wide read-only
 ---@field ToClip fun(text: string): Engine.SoundClip?
----@field ToClip fun(arg1: Standard.Bytes|string, arg2?: integer, arg3?: string): Engine.SoundClip?
----@field FromClip fun(arg1: Engine.SoundClip): Standard.Bytes?
----@field FromClip fun(arg1: Engine.SoundClip, arg2?: string, arg3?: boolean, arg4?: string): Standard.Bytes?, string?
----@field FromClip fun(arg1: Engine.SoundClip, arg2: boolean, arg3?: string): Standard.Bytes?, string?
+---@field ToClip fun(fileBytes: Standard.Bytes|string, offsetSamples?: integer, name?: string): Engine.SoundClip?
+---@field FromClip fun(clip: Engine.SoundClip): Standard.Bytes?
+---@field FromClip fun(clip: Engine.SoundClip, filePath?: string, saveAsFile?: boolean, dirname?: string): Standard.Bytes?, string?
+---@field FromClip fun(clip: Engine.SoundClip, saveAsFile: boolean, dirname?: string): Standard.Bytes?, string?
 ---@field BitDepth fun(clip: Engine.SoundClip): integer
 ---@field CustomToClip fun(filePath: string, sampleRate: integer): Engine.SoundClip?
 ---@field CustomFromClip fun(clip: Engine.SoundClip, realLen: number, totalLen: number): Standard.Bytes?
@@ -4227,7 +4227,7 @@ LuaBridge.WavUtility = {}
 ---@field anchor_Right Engine.Transform? saved
 ---@field objClose Engine.SceneObject? saved
 ---@field InnerView Browser.View? read-only
----@field Init fun(self: WebView, arg1: string, arg2: Engine.Color, arg3: integer, arg4: boolean)
+---@field Init fun(self: WebView, url: string, color: Engine.Color, kind: integer, autoshow: boolean)
 ---@field Init fun(self: WebView, url: string, r: number, g: number, b: number, a: number, kind: integer, autoshow: boolean)
 ---@field Close fun(self: WebView)
 WebView = {}
@@ -4242,7 +4242,7 @@ WebView = {}
 ---@field zoomEnable boolean
 ---@field userAgent string read-only
 ---@field screenWidth integer class-wide read-only
----@field Init fun(self: WebViewEx, arg1: boolean)
+---@field Init fun(self: WebViewEx, immersiveMode: boolean)
 ---@field Load fun(self: WebViewEx, url: string)
 ---@field LoadHTMLString fun(self: WebViewEx, html: string, base?: string)
 ---@field Stop fun(self: WebViewEx)
@@ -4254,8 +4254,8 @@ WebView = {}
 ---@field EvaluatingJavaScript fun(self: WebViewEx, script: string)
 ---@field AddJavaScript fun(self: WebViewEx, script: string)
 ---@field CleanCache fun(self: WebViewEx)
----@field SetCookie fun(arg1: string, arg2: string, arg3?: boolean)
----@field GetCookie fun(arg1: string, arg2: string, arg3?: boolean): string
+---@field SetCookie fun(url: string, cookie: string, ignored?: boolean)
+---@field GetCookie fun(url: string, name: string, ignored?: boolean): string
 ---@field AddPermissionRequestTrustSite fun(self: WebViewEx, url: string)
 ---@field AddUrlScheme fun(self: WebViewEx, scheme: string)
 ---@field RemoveUrlScheme fun(self: WebViewEx, scheme: string)
@@ -4263,7 +4263,7 @@ WebView = {}
 ---@field SetVerticalScrollBarShow fun(self: WebViewEx, shown: boolean)
 ---@field SetHorizontalScrollBarShow fun(self: WebViewEx, shown: boolean)
 ---@field SetAllowAutoPlay fun(self: WebViewEx, allowed: boolean)
----@field SetAllowInlinePlay fun(self: WebViewEx, arg1: boolean)
+---@field SetAllowInlinePlay fun(self: WebViewEx, allowed: boolean)
 ---@field SetUserAgent fun(self: WebViewEx, text: string)
 ---@field SetBackgroundColor fun(self: WebViewEx, color: Engine.Color)
 ---@field SetBackgroundColor fun(self: WebViewEx, r: number, g: number, b: number, a: number)
@@ -4273,7 +4273,7 @@ WebView = {}
 ---@field Hide fun(self: WebViewEx, fade: boolean, edge: Browser.Edge, seconds: number, then?: (fun()))
 ---@field SetEdgeInsets fun(self: WebViewEx, camera: Engine.Camera, leftTop: Engine.SceneObject, rightBottom: Engine.SceneObject)
 ---@field SetMargins fun(self: WebViewEx, top: integer, bottom: integer, left: integer, right: integer)
----@field ConvertPixelToPoint fun(arg1: number, arg2: boolean): integer
+---@field ConvertPixelToPoint fun(pixel: number, width: boolean): integer
 WebViewEx = {}
 
 --- Appears with require "iPhoneSpeaker".
@@ -4283,11 +4283,11 @@ iPhoneSpeaker = {}
 
 --- Appears with require "quenfold.UI.QuickGrid".
 ---@class quenfold.UI.QuickGrid: Engine.UI.ScrollView
----@field OnItemClick (fun(arg1: quenfold.UI.QuickGridItemBase))?
----@field CanSelectItem (fun(arg1: quenfold.UI.QuickGridItemBase, arg2: boolean): boolean)?
----@field CanOpenItemPanel (fun(arg1: quenfold.UI.QuickGridItemBase): boolean)?
----@field OnItemSelectChange (fun(arg1: quenfold.UI.QuickGridItemBase))?
----@field OnItemDataChange (fun(arg1: quenfold.UI.QuickGridItemBase))?
+---@field OnItemClick (fun(item: quenfold.UI.QuickGridItemBase))?
+---@field CanSelectItem (fun(item: quenfold.UI.QuickGridItemBase, selected: boolean): boolean)?
+---@field CanOpenItemPanel (fun(item: quenfold.UI.QuickGridItemBase): boolean)?
+---@field OnItemSelectChange (fun(item: quenfold.UI.QuickGridItemBase))?
+---@field OnItemDataChange (fun(item: quenfold.UI.QuickGridItemBase))?
 ---@field OnMoveFirstOrLast (fun())?
 ---@field otherData Map<string, any>?
 ---@field movement quenfold.UI.QuickGrid.MoveType saved

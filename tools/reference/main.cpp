@@ -42,16 +42,17 @@ std::string LuaType(const ValueType& type, bool isArgument, std::string_view nam
     case ValueKind::Bytes: return isArgument ? "Standard.Bytes|string" : "Standard.Bytes";
     case ValueKind::Type: return isArgument ? "table|string" : "table";
     case ValueKind::List:
-      return fmt::format(fmt::runtime(isArgument ? "List<{0}>|({0})[]" : "List<{}>"), LuaType(*type.element, false));
+      return fmt::format(fmt::runtime(isArgument ? "List<{0}>|({0})[]" : "List<{}>"),
+                         LuaType(*type.element, false, names));
     case ValueKind::Map:
       return fmt::format(fmt::runtime(isArgument ? "Map<{0}, {1}>|table<{0}, {1}>" : "Map<{}, {}>"),
-                         LuaType(*type.key, false), LuaType(*type.element, false));
+                         LuaType(*type.key, false), LuaType(*type.element, false, names));
     default: return type.signature ? "(" + FunctionType(*type.signature, "", nullptr, names) + ")" : type.Name();
   }
 }
 
-std::string ResultType(const ValueType& type) {
-  return LuaType(type, false) + (type.presence == Presence::Required || type.kind == ValueKind::Any ? "" : "?");
+std::string ResultType(const ValueType& type, std::string_view names = {}) {
+  return LuaType(type, false, names) + (type.presence == Presence::Required || type.kind == ValueKind::Any ? "" : "?");
 }
 
 std::string FunctionType(const Signature& signature, std::string parameters, const Method* form,
@@ -73,10 +74,11 @@ std::string FunctionType(const Signature& signature, std::string parameters, con
 
 void PrintField(const Field& field) {
   if (!(field.access & kScript)) {
-    return fmt::print("-- in templates only: {} {}\n", field.name, LuaType(field.Type(), false));
+    return fmt::print("-- in templates only: {} {}\n", field.name, LuaType(field.Type(), false, field.callbackNames));
   }
-  fmt::print("---@field {} {}{}{}{}\n", field.name, ResultType(field.Type()), field.get.isStatic ? " class-wide" : "",
-             field.IsScriptWritable() ? "" : " read-only", field.access & kSaved ? " saved" : "");
+  fmt::print("---@field {} {}{}{}{}\n", field.name, ResultType(field.Type(), field.callbackNames),
+             field.get.isStatic ? " class-wide" : "", field.IsScriptWritable() ? "" : " read-only",
+             field.access & kSaved ? " saved" : "");
 }
 
 void PrintMembers(const TypeInfo& type) {

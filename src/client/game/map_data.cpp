@@ -6,6 +6,7 @@ namespace parlour {
 
 void Crd::Describe(TypeBuilder<Crd, Object>& type) {
   type.Constructor<uint8_t, uint8_t, Vector2>()
+      .Names("row, col, pos")
       .Field("row", &Crd::row, kScript)
       .Field("col", &Crd::col, kScript)
       .Field("posX", &Crd::posX, kScript)
@@ -44,6 +45,7 @@ int Crd::GetDistance(const Crd& tarcrd) const {
 
 void MapData::Describe(TypeBuilder<MapData, Object>& type) {
   type.Constructor<uint8_t, uint8_t, Vector2, double, float>()
+      .Names("row, col, origin, gridangle, halfhigh")
       .Field("crdList", &MapData::crdList, kScript)
       .Field("row", &MapData::row, kScript)
       .Field("col", &MapData::col, kScript)

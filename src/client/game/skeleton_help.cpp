@@ -11,13 +11,13 @@ void CallAtCompletion(TrackEntry& entry, const SkeletonHelp::TableCallback& call
 
 void SkeletonHelp::Describe(TypeBuilder<SkeletonHelp>& type) {
   type.Static("SetAnim", &SetAnim)
-      .Names("graphic, name, loop, callback, table")
+      .Names("graphic, name, loop, callback(table), table")
       .Static("SetAnimEvent", &SetAnimEvent)
       .Names("graphic, eventName, callback")
       .Static("SetLimitAnim", &SetLimitAnim)
       .Names("graphic, name, loop, time, callback")
       .Static("SetResAnim", &SetResAnim)
-      .Names("graphic, position, callback, table");
+      .Names("graphic, position, callback(table), table");
 }
 
 void SkeletonHelp::SetAnim(SkeletonGraphic& graphic, const std::string& name, bool loop, TableCallback callback,

@@ -17,6 +17,7 @@ void UIImageAnimation::Describe(TypeBuilder<UIImageAnimation, ScriptComponent>& 
       .Field("mCurFrame", &UIImageAnimation::mCurFrame, kScript)
       .Field("playing", &UIImageAnimation::playing, kScript)
       .Field("mFramePlayerEvents", &UIImageAnimation::mFramePlayerEvents, kScript)
+      .Names("frame")
       .Property("showerWidth", [](const UIImageAnimation& self) { return self.ShowerSize().x; })
       .Property("showerHeight", [](const UIImageAnimation& self) { return self.ShowerSize().y; })
       .Property("frameCount", &UIImageAnimation::frameCount)
@@ -26,9 +27,9 @@ void UIImageAnimation::Describe(TypeBuilder<UIImageAnimation, ScriptComponent>& 
       .Method("Stop", &UIImageAnimation::Stop)
       .Names("frame")
       .Method("RegistMovieEvent", &UIImageAnimation::RegistMovieEvent)
-      .Names("frame, handler, replace")
+      .Names("frame, handler(frame), replace")
       .Method("UnregistMovieEvent", &UIImageAnimation::UnregistMovieEvent)
-      .Names("frame, handler");
+      .Names("frame, handler(frame)");
 }
 
 void UIImageAnimation::Play(int frame) {

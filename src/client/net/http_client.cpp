@@ -55,6 +55,7 @@ void HttpClient::Describe(TypeBuilder<HttpClient, Object>& type) {
       .StaticField("Account", &Account)
       .StaticField("Session", &Session)
       .StaticField("Default", &Default)
+      .Names("headers, text")
       .StaticField("gameinit", &gameinit)
       .Static("DoRequest", &DoRequest)
       .Names("method, reqCode, param, data, callback(success, text), waitResponse")

@@ -14,9 +14,9 @@ void WWWOperation::Describe(TypeBuilder<WWWOperation, Resumable>& type) {
       .Property("text", &WWWOperation::text)
       .Property("texture", &WWWOperation::texture)
       .Method("Subscribe", &WWWOperation::Subscribe)
-      .Names("onNext, onError")
+      .Names("onNext(operation), onError(operation)")
       .Method("SubscribeWithProgress", &WWWOperation::SubscribeWithProgress)
-      .Names("onNext, onError, onProgress");
+      .Names("onNext(operation), onError(operation), onProgress(operation)");
 }
 
 WWWOperation::WWWOperation(Ref<PolledRequest> transfer, float overTime)

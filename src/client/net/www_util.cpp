@@ -43,13 +43,13 @@ void WWWUtil::Describe(TypeBuilder<WWWUtil>& type) {
       .Static("GetSafe", &GetSafe)
       .Names("url, overTime")
       .Static("Post", &Post)
-      .Names("url, form, progress")
+      .Names("url, form, progress(progress)")
       .Static("Post_Data", &Post_Data)
       .Names("url, postData, headers")
       .Static("GetFromWebRequest", &GetFromWebRequest, Defaults(0))
       .Names("url, overTime")
       .Static("GetConcurrence", &GetConcurrence)
-      .Names("urls, timeOut, onComplete, onError");
+      .Names("urls, timeOut, onComplete(operation), onError(operation)");
 }
 
 Ref<WWWOperation> WWWUtil::GetSafe(std::string url, float overTime) {

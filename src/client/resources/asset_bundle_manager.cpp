@@ -33,7 +33,7 @@ void AssetBundleManager::Describe(TypeBuilder<AssetBundleManager, SingletonProje
       .Method("LoadAssetBundle", &Self::LoadAssetBundle)
       .Names("path")
       .Method("LoadAssetBundleAsync", &Self::LoadAssetBundleAsync)
-      .Names("path, assetName, callback")
+      .Names("path, assetName, callback(record)")
       .Method("GetOrGenerateLoadedAssetBundle", &Self::GetOrGenerateLoadedAssetBundle)
       .Names("path, isManifest, asyncLoad")
       .Method("GetDependAssetBundles", &Self::GetDependAssetBundles)
@@ -54,8 +54,10 @@ void AssetBundleManager::Describe(TypeBuilder<AssetBundleManager, SingletonProje
       .Names("package, unloadAssetBundle")
       .Method("PackageHaveLoad", [](Self& self, const std::string& package,
                                     std::optional<bool>) { return !self.GetPackageHaveLoadeds(package).empty(); })
+      .Names("package, ignored")
       .Method("GetPackageHaveLoadeds", [](Self& self, const std::string& package,
                                           std::optional<bool>) { return self.GetPackageHaveLoadeds(package); })
+      .Names("package, ignored")
       .Method("GetDependPackages", &Self::GetDependPackages)
       .Names("path")
       .Method("AssetBundleIsInManifest", &Self::AssetBundleIsInManifest)
@@ -77,6 +79,7 @@ void AssetBundleManager::Describe(TypeBuilder<AssetBundleManager, SingletonProje
                                        const TypeInfo& kind) { return self.GetFromAssetBundle(path, name, kind); })
       .Names("path, name, kind")
       .Method("GetFontFromAssetBundle", &Self::GetFromAssetBundle<Font>)
+      .Names("path, assetName")
       .Method("LoadBytesFromPackagedData", &Self::LoadBytesFromPackagedData)
       .Names("filePath, assetName")
       .Method("GetFullManifest", &Self::GetFullManifest)

@@ -11,6 +11,7 @@ namespace parlour {
 
 void LoadedAssetBundle::Describe(TypeBuilder<LoadedAssetBundle, Object>& type) {
   type.Constructor<std::string, bool>()
+      .Names("path, asyncLoad")
       .Field("assetBundleName", &Self::assetBundleName, kScript)
       .Field("assetBundle", &Self::assetBundle, kScript)
       .Field("sprites", &Self::sprites, kScript)
@@ -40,7 +41,7 @@ void LoadedAssetBundle::Describe(TypeBuilder<LoadedAssetBundle, Object>& type) {
                              const TypeInfo& kind) { return self.GetAsset(name, search, kind); })
       .Names("name, search, kind")
       .Method("GetAssetAsync", &Self::GetAssetAsync, Defaults(TypeOf<EngineObject>()))
-      .Names("name, findIndependAssetBundles, callback, type");
+      .Names("name, findIndependAssetBundles, callback(asset), type");
 }
 
 void LoadedAssetBundle::Init(std::string path, bool isAsync, Action whenLoaded) {
@@ -174,7 +175,7 @@ Routine LoadedAssetBundle::LoadAssetAsync(Ref<AssetLoad> load, AssetCallback cal
 }
 
 void SimulateLoadedAssetBundle::Describe(TypeBuilder<SimulateLoadedAssetBundle, LoadedAssetBundle>& type) {
-  type.Constructor<Value, std::string>();
+  type.Constructor<Value, std::string>().Names("source, path");
 }
 
 }  // namespace parlour

@@ -65,9 +65,9 @@ void RewardedVideoAdMgr::Describe(TypeBuilder<RewardedVideoAdMgr, Object>& type)
   type.Static("GetInstance", &GetInstance)
       .StaticField("iswait", &iswait)
       .Method("showVideo", &Self::showVideo)
-      .Names("placementId, callback")
+      .Names("placementId, callback(state)")
       .Method("load", &Self::load);
-  for (const auto& handler : kRewardedHandlers) type.Method(handler.name, handler.method);
+  for (const auto& handler : kRewardedHandlers) type.Method(handler.name, handler.method).Names("event");
 }
 
 RewardedVideoAdMgr& RewardedVideoAdMgr::GetInstance() {
@@ -141,9 +141,9 @@ void RewardedVideoAdMgr::onAdVideoClosedEvent(const AdEvent& event) {
 void InterstitialAdMgr::Describe(TypeBuilder<InterstitialAdMgr, Object>& type) {
   type.Static("GetInstance", &GetInstance)
       .Method("showInterstitialAd", &Self::showInterstitialAd)
-      .Names("placementId, callback")
+      .Names("placementId, callback(state)")
       .Method("load", &Self::load);
-  for (const auto& handler : kInterstitialHandlers) type.Method(handler.name, handler.method);
+  for (const auto& handler : kInterstitialHandlers) type.Method(handler.name, handler.method).Names("event");
 }
 
 InterstitialAdMgr& InterstitialAdMgr::GetInstance() {

@@ -12,7 +12,7 @@ void AudioPlayOperation::Describe(TypeBuilder<AudioPlayOperation, Resumable>& ty
       .Method("Play", &Self::Play)
       .Method("Stop", &Self::Stop)
       .Method("Subscribe", &Self::Subscribe)
-      .Names("onComplete");
+      .Names("onComplete(operation)");
 }
 
 AudioPlayOperation::AudioPlayOperation(SoundSource& source, Ref<SoundClip> clip, float len)

@@ -78,6 +78,7 @@ void CustomerUtil::Describe(TypeBuilder<CustomerUtil>& type) {
       .Static("UnloadUnusedAssets", &UnloadUnusedAssets);
 
   type.Static("ScreenShot", &RenderSystem::SaveScreen)
+      .Names("path")
       .Static("CaptureCamera", &CaptureCamera)
       .Names("path, camera, x, y, width, height")
       .Static("ScreenShotScale", &ScreenShotScale)
@@ -117,7 +118,9 @@ void CustomerUtil::Describe(TypeBuilder<CustomerUtil>& type) {
       .Static("SetAlphaYoyo", &SetAlphaYoyo)
       .Names("image, alpha, seconds")
       .Static("FadeAlpha", Overload<Graphic&, float, float>(&Tweens::Fade))
-      .Static("ToGeterSeterFloat", &Tweens::OfFloat);
+      .Names("target, alpha, duration")
+      .Static("ToGeterSeterFloat", &Tweens::OfFloat)
+      .Names("get, set(value), end, duration");
 
   type.Static("ConvertVector2", [](float x, float y) { return Vector2(x, y); })
       .Names("x, y")
@@ -136,6 +139,7 @@ void CustomerUtil::Describe(TypeBuilder<CustomerUtil>& type) {
           "method, contentMD5, contentType, utcGMT, canonicalizedOSSHeaders, canonicalizedResource, accessKeySecret, "
           "accessKeyId")
       .Static("ToHMACSHA1_Base64", &StorageRequestSignature::Sign)
+      .Names("key, text")
       .Static("GetFileMD5", [](const std::string& path) { return ToBase64(DigestFile(DigestKind::Md5, path)); })
       .Names("path")
       .Static("GetBytesMD5", [](ByteView bytes) { return ToBase64(Digest(DigestKind::Md5, bytes)); })

@@ -9,7 +9,9 @@ void OSSTool::Describe(TypeBuilder<OSSTool, VoiceClient>& type) {
       .StaticProperty("Instance", &Instance)
       .Property("IsInit", [](const OSSTool& tool) { return tool.IsInit; })
       .Field("OnUploadFinish", &Self::OnUploadFinish, kScript)
+      .Names("key")
       .Field("OnUploadError", &Self::OnUploadError, kScript)
+      .Names("key")
       .Method("Init", &Self::Init)
       .Names("jsonparam");
 }

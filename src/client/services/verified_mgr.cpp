@@ -13,11 +13,11 @@ void VerifiedMgr::Describe(TypeBuilder<VerifiedMgr>& type) {
       .StaticField("showSwitchAccount", &showSwitchAccount)
       .Static("InitVerified", &InitVerified)
       .Static("SendVerfied", &SendVerfied)
-      .Names("callback, userIdentifier")
+      .Names("callback(code), userIdentifier")
       .Static("IsVerified", &IsVerified)
-      .Names("callback")
+      .Names("callback(verified)")
       .Static("CheckAgeArea", &CheckAgeArea)
-      .Names("callback");
+      .Names("callback(ageLimit)");
 }
 
 void VerifiedMgr::InitVerified() {

@@ -77,14 +77,18 @@ void WavUtility::Describe(TypeBuilder<WavUtility>& type) {
               })
       .Names("text")
       .Static("ToClip", Overload<ByteView, int, std::string>(&ToClip), Defaults(0, kDefaultName))
+      .Names("fileBytes, offsetSamples, name")
       .Static("FromClip", Overload<const SoundClip&>(&FromClip))
+      .Names("clip")
       .Static(
           "FromClip",
           [](const SoundClip& clip, const OptionalText&, bool saveAsFile, const std::string& dirname) {
             return FromClip(clip, saveAsFile, dirname);
           },
           Defaults(true, kDefaultFolder))
+      .Names("clip, filePath, saveAsFile, dirname")
       .Static("FromClip", Overload<const SoundClip&, bool, const std::string&>(&FromClip), Defaults(kDefaultFolder))
+      .Names("clip, saveAsFile, dirname")
       .Static("BitDepth", &BitDepth)
       .Names("clip")
       .Static("CustomToClip", &CustomToClip)

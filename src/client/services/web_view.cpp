@@ -36,6 +36,7 @@ void WebView::Describe(TypeBuilder<WebView, ScriptComponent>& type) {
       .Field("objClose", &Self::objClose, kSaved | kScript)
       .Property("InnerView", [](const Self& self) { return self.InnerView; })
       .Method("Init", &Self::Init)
+      .Names("url, color, kind, autoshow")
       .Method("Init",
               [](Self& self, const std::string& url, float r, float g, float b, float a, int kind, bool autoshow) {
                 self.Init(url, {r, g, b, a}, kind, autoshow);
@@ -89,6 +90,7 @@ void WebViewEx::Describe(TypeBuilder<WebViewEx, ScriptComponent>& type) {
   DescribeFunctions(type);
   type.Field("webView", &Self::webView, kSaved | kScript)
       .Method("Init", &Self::Init)
+      .Names("immersiveMode")
       .Method("Load", [](Self& self, Text url) { self.View().Load(url); })
       .Names("url")
       .Method("LoadHTMLString",
@@ -107,8 +109,10 @@ void WebViewEx::Describe(TypeBuilder<WebViewEx, ScriptComponent>& type) {
       .Method("CleanCache", [](Self& self) { self.View().ClearCache(); })
       .Static(
           "SetCookie", [](Text url, Text cookie, bool) { BrowserView::SetCookie(url, cookie); }, Defaults(false))
+      .Names("url, cookie, ignored")
       .Static(
           "GetCookie", [](Text url, Text name, bool) { return BrowserView::GetCookie(url, name); }, Defaults(false))
+      .Names("url, name, ignored")
       .Method("AddPermissionRequestTrustSite", [](Self& self, Text url) { self.View().TrustForPermissions(url); })
       .Names("url")
       .Method("AddUrlScheme", [](Self& self, Text scheme) { self.View().AddMessageScheme(scheme); })
@@ -124,6 +128,7 @@ void WebViewEx::Describe(TypeBuilder<WebViewEx, ScriptComponent>& type) {
       .Method("SetAllowAutoPlay", [](Self& self, bool allowed) { self.View().SetAutoPlay(allowed); })
       .Names("allowed")
       .Method("SetAllowInlinePlay", [](Self&, bool) {})
+      .Names("allowed")
       .Property(
           "zoomEnable", [](Self& self) { return self.View().zoomEnabled; },
           [](Self& self, bool enabled) { self.View().zoomEnabled = enabled; }, kScript)
@@ -150,6 +155,7 @@ void WebViewEx::Describe(TypeBuilder<WebViewEx, ScriptComponent>& type) {
       .Method("SetMargins", &Self::SetMargins)
       .Names("top, bottom, left, right")
       .Static("ConvertPixelToPoint", &ConvertPixelToPoint)
+      .Names("pixel, width")
       .StaticProperty("screenWidth", &Screen::Width);
 }
 

@@ -18,6 +18,7 @@ void DynamicTemplate::Describe(TypeBuilder<DynamicTemplate, ScriptComponent>& ty
       .Field("asyncLoad", &Self::asyncLoad, kSaved | kScript)
       .Field("awakeLoad", &Self::awakeLoad, kSaved | kScript)
       .Field("onLoaded", &Self::onLoaded, kScript)
+      .Names("instance")
       .Field("targetObject", &Self::targetObject, kSaved | kScript);
 }
 

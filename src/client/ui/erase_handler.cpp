@@ -7,9 +7,13 @@ namespace parlour {
 void EraseHandler::Describe(TypeBuilder<EraseHandler, ScriptComponent>& type) {
   type.Field("eraseFinishEvent", &Self::eraseFinishEvent, kScript)
       .Field("dragDownEvent", &Self::dragDownEvent, kScript)
+      .Names("event")
       .Field("dragEvent", &Self::dragEvent, kScript)
+      .Names("event")
       .Field("dragUpEvent", &Self::dragUpEvent, kScript)
+      .Names("event")
       .Field("eraseDoingEvent", &Self::eraseDoingEvent, kScript)
+      .Names("erased")
       .Field("brushRadius", &Self::brushRadius, kSaved)
       .Field("finishPercent", &Self::finishPercent, kSaved)
       .Field("drawOffset", &Self::drawOffset, kSaved)

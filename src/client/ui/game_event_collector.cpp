@@ -28,7 +28,8 @@ void GameEventSource::Describe(TypeBuilder<GameEventSource, ScriptComponent>& ty
       .Names("event")
       .Method("OnCancel", &Self::OnCancel)
       .Names("event")
-      .Method("OnButtonClick", [](Self& self, PointerEventData*) { self.OnButtonClick(); });
+      .Method("OnButtonClick", [](Self& self, PointerEventData*) { self.OnButtonClick(); })
+      .Names("event");
 }
 
 template <Dispatcher::Slot& slot, class... Arguments>

@@ -9,6 +9,7 @@ void GameEventListener::Describe(TypeBuilder<GameEventListener, ScriptComponent>
 
 void GameEventTriggerClickListener::Describe(TypeBuilder<GameEventTriggerClickListener, GameEventListener>& type) {
   type.Method("OnPointerClick", &Self::OnPointerClick)
+      .Names("event")
       .Method("OnPointerDown", &Self::OnPointerDown)
       .Names("event")
       .Method("OnPointerUp", &Self::OnPointerUp)

@@ -36,7 +36,9 @@ void MultipleLinkButton::Describe(TypeBuilder<MultipleLinkButton, ScriptComponen
       .Method("CreateUnderLines", &Self::CreateUnderLines)
       .Names("underlines")
       .Method("OnPointerDown", [](Self& self, PointerEventData*) { self.Dim(true); })
-      .Method("OnPointerUp", [](Self& self, PointerEventData*) { self.Dim(false); });
+      .Names("event")
+      .Method("OnPointerUp", [](Self& self, PointerEventData*) { self.Dim(false); })
+      .Names("event");
 }
 
 void MultipleLinkButton::Start() {

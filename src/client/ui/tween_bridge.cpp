@@ -64,9 +64,13 @@ void TweenBridge::Describe(TypeBuilder<TweenBridge>& type) {
       .Static("Color", &ToColor<Shadow, Tweens::Colorize>)
       .Names("target, r, g, b, a, duration")
       .Static("Fade", Overload<CanvasGroup&, float, float>(&Tweens::Fade))
+      .Names("target, alpha, duration")
       .Static("Fade", Overload<Graphic&, float, float>(&Tweens::Fade))
+      .Names("target, alpha, duration")
       .Static("Fade", Overload<Shadow&, float, float>(&Tweens::Fade))
+      .Names("target, alpha, duration")
       .Static("FillAmount", &Tweens::FillAmount)
+      .Names("target, end, duration")
       .Static("FlexibleSize", &ToVector<LayoutElement, Tweens::FlexibleSize>)
       .Names("target, x, y, duration, snapping")
       .Static("MinSize", &ToVector<LayoutElement, Tweens::MinSize>)
@@ -87,7 +91,8 @@ void TweenBridge::Describe(TypeBuilder<TweenBridge>& type) {
       .Names("target, x, y, duration, snapping")
       .Static("Text", &TypeText)
       .Names("text, end, duration, richText, scramble, characters")
-      .Static("Value", &Tweens::SliderValue);
+      .Static("Value", &Tweens::SliderValue)
+      .Names("target, end, duration, snapping");
 }
 
 }  // namespace parlour

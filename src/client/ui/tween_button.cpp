@@ -15,7 +15,9 @@ void TweenButton::Describe(TypeBuilder<TweenButton, ScriptComponent>& type) {
       .Field("moveY", &Self::moveY, kSaved | kScript)
       .Field("moveTime", &Self::moveTime, kSaved | kScript)
       .Method("OnPointerEnter", [](Self& self, PointerEventData*) { self.Grow(); })
+      .Names("event")
       .Method("OnPointerExit", [](Self& self, PointerEventData*) { self.Shrink(); })
+      .Names("event")
       .Method("TweenPopUp", &Self::TweenPopUp)
       .Method("Reset", &Self::Reset);
 }

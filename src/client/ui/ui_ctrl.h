@@ -15,7 +15,10 @@ class UiCtrl final : public ScriptComponent,
                      public PointerEnterHandler,
                      public PointerExitHandler {
   PARLOUR_CLASS(UiCtrl, ScriptComponent, "UiCtrl") {
-    type.Field("cb", &Self::cb, kScript).Method("init", &Self::init).Names("callback");
+    type.Field("cb", &Self::cb, kScript)
+        .Names("eventName, event")
+        .Method("init", &Self::init)
+        .Names("callback(eventName, event)");
   }
 
   using Listener = Callback<void(std::string_view, PointerEventData&)>;

@@ -74,7 +74,7 @@ void ViewUtil::Describe(TypeBuilder<ViewUtil>& type) {
   type.Static("InitViewObject", &InitViewObject)
       .Names("bundlePath, name, showLayer")
       .Static("InitViewObjectAsync", &InitViewObjectAsync)
-      .Names("bundlePath, name, showLayer, callback")
+      .Names("bundlePath, name, showLayer, callback(view)")
       .Static("InitCanvas", &InitCanvas)
       .Names("view, showLayer")
       .Static("SetCanvasData", &SetCanvasData)

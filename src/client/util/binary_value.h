@@ -20,7 +20,8 @@ class IValue : public Object {
 template <class Content, Kind kind, InstantiationName name>
 class Simple final : public IValue {
   PARLOUR_CLASS(Simple, IValue, name.text) {
-    type.template Constructor<>().template Constructor<Content>().Field("Value", &Simple::Value, kScript);
+    type.template Constructor<>().template Constructor<Content>().Names("value").Field("Value", &Simple::Value,
+                                                                                       kScript);
   }
 
   explicit Simple(Content value = {}) : Value(std::move(value)) {}

@@ -53,12 +53,15 @@ void SecurityUtils::Describe(TypeBuilder<SecurityUtils>& type) {
       .Static("GetIpAndCarrier", &GetIpAndCarrier)
       .Names("address")
       .Static("GetIpAndCarrierFromServer", &GetIpAndCarrierFromServer)
-      .Static("Md5", &SecurityUtil::GetMd5HashFromStr);
+      .Static("Md5", &SecurityUtil::GetMd5HashFromStr)
+      .Names("text");
   // The address chooser is switched off, and scripts still call it.
   const auto findNothing = [](const OptionalText& /*carrier*/) { return std::string(); };
   const auto doNothing = [] {};
   type.Static("FindIp", findNothing)
+      .Names("carrier")
       .Static("FindDomain", findNothing)
+      .Names("carrier")
       .Static("DownloadSam", doNothing)
       .Static("DownloadTom", doNothing);
 }

@@ -26,6 +26,7 @@ void TimerEntry::Describe(TypeBuilder<TimerEntry, Object>& type) {
       .Field("exit", &Self::exit, kScript)
       .Field("Callback", &Self::Callback, kScript)
       .Field("updateCB", &Self::updateCB, kScript)
+      .Names("entry")
       .Method("Cancel", &Self::Cancel)
       .Method("CompareTo", &Self::CompareTo)
       .Names("other");
@@ -39,7 +40,7 @@ void Timer222::Describe(TypeBuilder<Timer222, Object>& type) {
       .Field("List", &Self::List, kScript)
       .Field("updateList", &Self::updateList, kScript)
       .Method("Timeout", &Self::Timeout)
-      .Names("interval, callback, loop, isupdate, updatecb")
+      .Names("interval, callback, loop, isupdate, updatecb(entry)")
       .Method("OnUpdate", &Self::OnUpdate);
 }
 

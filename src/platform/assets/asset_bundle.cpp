@@ -43,6 +43,7 @@ void AssetBundle::Describe(TypeBuilder<AssetBundle, EngineObject>& type) {
           "LoadAsset",
           [](AssetBundle& self, const std::string& name, const TypeInfo& kind) { return self.LoadAsset(name, kind); },
           anyAsset)
+      .Names("name, type")
       .Method("LoadAllAssets", &AssetBundle::LoadAllAssets, anyAsset)
       .Names("type")
       .Method("LoadAssetAsync", &AssetBundle::LoadAssetAsync, anyAsset)

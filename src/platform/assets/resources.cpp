@@ -9,6 +9,7 @@ void Resources::Describe(TypeBuilder<Resources>& type) {
   type.Static(
           "Load", [](const std::string& path, const TypeInfo& kind) { return Load(path, kind); },
           Defaults(TypeOf<EngineObject>()))
+      .Names("path, type")
       .StaticField("loadingPriority", &loadingPriority)
       .Static("UnloadUnusedAssets", &UnloadUnusedAssets);
 }

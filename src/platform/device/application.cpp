@@ -30,7 +30,9 @@ void Application::Describe(TypeBuilder<Application>& type) {
       .StaticProperty("onLog", &LogEvent)
       .StaticProperty("onLowMemory", &DeviceInfo::LowMemory)
       .Static("RequestAdvertisingId", &DeviceInfo::RequestAdvertisingId)
+      .Names("answer(id, trackingEnabled, error)")
       .Static("Setting", &BuildSettings::Find)
+      .Names("key")
       .Static("ReloadScene", [] { World::Current().ReloadScene(); })
       .Static("Quit", [] { World::Current().RequestQuit(); });
 }

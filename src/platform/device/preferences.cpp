@@ -32,6 +32,7 @@ void Preferences::Describe(TypeBuilder<Preferences>& type) {
       .Static("GetFloat", &GetFloat, Defaults(0))
       .Names("key, fallback")
       .Static("GetString", &GetString, Defaults(""))
+      .Names("key, fallback")
       .Static("SetInt", &SetInt)
       .Names("key, value")
       .Static("SetFloat", &SetFloat)

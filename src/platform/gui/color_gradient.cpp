@@ -7,6 +7,7 @@ namespace parlour {
 
 void GradientKey::Describe(TypeBuilder<GradientKey, Object>& type) {
   type.Constructor<Color, float>()
+      .Names("color, time")
       .Field("color", &Self::color, kSaved | kScript | kReadOnly)
       .Field("time", &Self::time, kSaved | kScript | kReadOnly);
 }

@@ -4,6 +4,7 @@ namespace parlour {
 
 void SoundClip::Describe(TypeBuilder<SoundClip, Asset>& type) {
   type.Static("Create", &Create, Defaults(false, Reader(), PositionCallback()))
+      .Names("name, frames, channels, rate, streamed, reader(samples), onPosition(frame)")
       .Property("samples", &Self::Frames)
       .Property("channels", &Self::Channels)
       .Property("sampleRate", &Self::Rate)
@@ -16,12 +17,14 @@ void SoundClip::Describe(TypeBuilder<SoundClip, Asset>& type) {
             return std::vector(all.begin() + CheckIndex(firstFrame, clip.Frames() + 1) * clip.Channels(), all.end());
           },
           Defaults(0))
+      .Names("firstFrame")
       .Method(
           "SetSamples",
           [](SoundClip& clip, const std::vector<float>& samples, int firstFrame) {
             clip.SetSamples(samples, firstFrame);
           },
-          Defaults(0));
+          Defaults(0))
+      .Names("samples, firstFrame");
 }
 
 SoundClip::SoundClip(Sound sound, std::string name)

@@ -19,7 +19,9 @@ char& At(ByteArray& array, int index) { return array.bytes[CheckIndex(index, arr
 
 void ByteArray::Describe(TypeBuilder<ByteArray, Object>& type) {
   type.Factory(&Blank)
+      .Names("size")
       .Constructor<std::string>()
+      .Names("text")
       .Property("Length", &Length)
       .Operator(Operator::Length, &Length)
       .Operator(Operator::Get, [](ByteArray& array, int index) { return static_cast<uint8_t>(At(array, index)); })

@@ -37,13 +37,14 @@ void DescribeVector(TypeBuilder<T>& type) {
 }  // namespace
 
 void Description<Vector2>::Describe(TypeBuilder<Vector2>& type) {
-  type.Parts({{"x"}, {"y"}}).Factory([](float x, float y) { return Vector2(x, y); }, Defaults(0, 0));
+  type.Parts({{"x"}, {"y"}}).Factory([](float x, float y) { return Vector2(x, y); }, Defaults(0, 0)).Names("x, y");
   DescribeVector(type);
 }
 
 void Description<Vector3>::Describe(TypeBuilder<Vector3>& type) {
   type.Parts({{"x"}, {"y"}, {"z", 0}})
       .Factory([](float x, float y, float z) { return Vector3(x, y, z); }, Defaults(0, 0, 0))
+      .Names("x, y, z")
       .Static("Cross", [](Vector3 a, Vector3 b) { return glm::cross(a, b); })
       .Names("a, b");
   DescribeVector(type);
@@ -51,22 +52,26 @@ void Description<Vector3>::Describe(TypeBuilder<Vector3>& type) {
 
 void Description<Vector4>::Describe(TypeBuilder<Vector4>& type) {
   type.Parts({{"x"}, {"y"}, {"z", 0}, {"w", 0}})
-      .Factory([](float x, float y, float z, float w) { return Vector4(x, y, z, w); }, Defaults(0, 0, 0, 0));
+      .Factory([](float x, float y, float z, float w) { return Vector4(x, y, z, w); }, Defaults(0, 0, 0, 0))
+      .Names("x, y, z, w");
   DescribeVector(type);
 }
 
 void Description<Quaternion>::Describe(TypeBuilder<Quaternion>& type) {
   type.Parts({{"x"}, {"y"}, {"z"}, {"w"}})
       .Factory([](float x, float y, float z, float w) { return Quaternion(w, x, y, z); }, Defaults(0, 0, 0, 1))
+      .Names("x, y, z, w")
       .StaticProperty("identity", [] { return Quaternion(); })
       .Property("eulerAngles", [](const Quaternion& rotation) { return ToEulerAngles(rotation); })
       .Static("FromEulerAngles", &FromEulerAngles)
+      .Names("angles")
       .Static("FromEulerAngles",
               [](float x, float y, float z) {
                 return FromEulerAngles({x, y, z});
               })
       .Names("x, y, z")
       .Static("FromAngleAxis", &FromAngleAxis)
+      .Names("angle, axis")
       .Static("Inverse", [](Quaternion rotation) { return Inverse(rotation); })
       .Names("rotation")
       .Static("Slerp", [](Quaternion from, Quaternion to, float t) { return Slerp(from, to, Clamp01(t)); })
@@ -83,6 +88,7 @@ void Description<Color>::Describe(TypeBuilder<Color>& type) {
             return Color{r, g, b, a};
           },
           Defaults(0, 0, 0, 1))
+      .Names("r, g, b, a")
       .StaticProperty("white", &Color::White)
       .StaticProperty("black", &Color::Black)
       .StaticProperty("clear", &Color::Clear)
@@ -97,12 +103,15 @@ void Description<Rect>::Describe(TypeBuilder<Rect>& type) {
             return Rect{x, y, w, h};
           },
           Defaults(0, 0, 0, 0))
+      .Names("x, y, width, height")
       .Property("min", &Rect::Min)
       .Property("max", &Rect::Max)
       .Property("size", &Rect::Size)
       .Property("center", &Rect::Center)
       .Method("Contains", &Rect::Contains)
+      .Names("point")
       .Method("Overlaps", &Rect::Overlaps)
+      .Names("other")
       .Operator(Operator::Equal, [](Rect a, Rect b) { return a == b; });
 }
 

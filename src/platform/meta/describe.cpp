@@ -62,13 +62,16 @@ std::vector<ParameterName> SplitParameterNames(std::string_view names) {
 }
 
 void MemberCollector::NameParameters(std::string_view names) {
-  if (!_last) throw Error("\"{}\" names the parameters of nothing", names);
+  const ValueType* held = _lastField ? &_lastField->Type() : nullptr;
+  while (held && !held->signature && held->element) held = held->element;
+  if (held && !held->signature) throw Error("{}: \"{}\" names a callback, but the field holds none", _lastName, names);
+  if (!_last && !held) throw Error("\"{}\" names the parameters of nothing", names);
   try {
-    CheckNames(_last->signature, names);
+    CheckNames(held ? *held->signature : _last->signature, names);
   } catch (const Error& mistake) {
     throw Error("{}: {}", _lastName, mistake.what());
   }
-  _last->parameterNames = names;
+  (held ? _lastField->callbackNames : _last->parameterNames) = names;
 }
 
 void MemberCollector::ListSaved(const TypeInfo* base) {
@@ -83,6 +86,8 @@ void MemberCollector::AddField(std::string_view name, const Binding& get, const 
   if ((access & kSaved) && !set.invoke) throw Error("the saved field {} cannot be written", name);
   _members.fields.push_back({name, access, ToMethod(get), ToMethod(set), copyStraight});
   _last = nullptr;
+  _lastField = &_members.fields.back();
+  _lastName = name;
 }
 
 void MemberCollector::AddMethod(std::string_view name, const Binding& binding, unsigned access,
@@ -92,6 +97,7 @@ void MemberCollector::AddMethod(std::string_view name, const Binding& binding, u
   if (group == groups.end()) group = groups.insert(group, {name});
   group->overloads.push_back(ToMethod(binding, access, defaults));
   _last = &group->overloads.back();
+  _lastField = nullptr;
   _lastName = name;
 }
 
@@ -99,6 +105,7 @@ void MemberCollector::AddConstructor(const Binding& binding, const Defaults* def
   _members.constructors.name = "New";
   _members.constructors.overloads.push_back(ToMethod(binding, kScript, defaults));
   _last = &_members.constructors.overloads.back();
+  _lastField = nullptr;
   _lastName = "New";
 }
 
@@ -107,6 +114,8 @@ void MemberCollector::AddOperator(Operator which, const Binding& binding) {
   MethodGroup& group = _members.operators[static_cast<size_t>(which)];
   group.name = kNames[static_cast<size_t>(which)];
   group.overloads.push_back(ToMethod(binding));
+  _last = nullptr;
+  _lastField = nullptr;
 }
 
 }  // namespace parlour

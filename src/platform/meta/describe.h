@@ -39,11 +39,13 @@ class MemberCollector {
   void AddMethod(std::string_view name, const Binding& binding, unsigned access, const Defaults* defaults);
   void AddConstructor(const Binding& binding, const Defaults* defaults);
   void AddOperator(Operator which, const Binding& binding);
-  /// Of the method or constructor described last. Throws when they are not one for each parameter.
+  /// Of the method or constructor described last, or of the callback that the field described last holds. Throws when
+  /// they are not one for each parameter.
   void NameParameters(std::string_view names);
 
   Members _members;
   Method* _last = nullptr;
+  Field* _lastField = nullptr;
   std::string_view _lastName;
 };
 
@@ -127,7 +129,8 @@ class TypeBuilder : public MemberCollector {
 
   /// Names the parameters of the method or constructor described just before, for the script reference:
   /// .Static("DoRequest", &DoRequest).Names("method, reqCode, param, data, callback(success, text), waitResponse").
-  /// Names must be literals.
+  /// After a field that holds a callback, or a list or map of them, it names the callback's parameters. Names must be
+  /// literals.
   TypeBuilder& Names(std::string_view names) {
     NameParameters(names);
     return *this;

@@ -118,6 +118,9 @@ struct Field {
   /// Takes the value from one object of the class to another without a Value, where it refers to nothing that a copy
   /// re-points and the getter gives what the setter takes; null otherwise.
   Copier copyStraight = nullptr;
+  /// The names of the parameters of the callback that the field holds, alone or in a list or map, as a Method's
+  /// parameterNames; empty when they were not given.
+  std::string_view callbackNames;
 
   const ValueType& Type() const { return *get.signature.results[0]; }
   bool IsScriptWritable() const { return set.invoke && (access & (kScript | kReadOnly)) == kScript; }

@@ -24,7 +24,9 @@ float Between(const CurveKey& from, const CurveKey& to, float time) {
 void CurveKey::Describe(TypeBuilder<CurveKey, Object>& type) {
   constexpr unsigned kFixed = kSaved | kScript | kReadOnly;
   type.Constructor<float, float>()
+      .Names("time, value")
       .Constructor<float, float, float, float>()
+      .Names("time, value, inSlope, outSlope")
       .Field("time", &CurveKey::time, kFixed)
       .Field("value", &CurveKey::value, kFixed)
       .Field("inSlope", &CurveKey::inSlope, kFixed)
@@ -34,6 +36,7 @@ void CurveKey::Describe(TypeBuilder<CurveKey, Object>& type) {
 void AnimationCurve::Describe(TypeBuilder<AnimationCurve, Object>& type) {
   type.Constructor<>()
       .Constructor<const std::vector<Ref<CurveKey>>&>()
+      .Names("keys")
       .Static("Linear", &AnimationCurve::Linear)
       .Names("startTime, startValue, endTime, endValue")
       .Static("EaseInOut", &AnimationCurve::EaseInOut)

@@ -44,7 +44,9 @@ void DescribeBy(TypeBuilder<Animator, Behaviour>& type) {
     WithHash(self, state, [&](int hash) { self.CrossFade(hash, seconds); });
   };
   type.Method("Play", play, Defaults(0.0f))
+      .Names("state, progress")
       .Method("CrossFade", crossFade)
+      .Names("state, seconds")
       .Method("GetFloat", &Get<Key, double>)
       .Names("key")
       .Method("SetFloat", &Set<Key, double>)

@@ -76,6 +76,7 @@ void ClipPlayer::Describe(TypeBuilder<ClipPlayer, Behaviour>& type) {
       .Names("name, weight, seconds")
       .Method("Stop", &ClipPlayer::StopAll)
       .Method("Stop", &ClipPlayer::Stop)
+      .Names("name")
       .Method("IsPlaying", &ClipPlayer::IsPlaying)
       .Names("name")
       .Method("Sample", &ClipPlayer::Sample);

@@ -23,7 +23,9 @@ void Material::Describe(TypeBuilder<Material, Asset>& type) {
   };
 
   type.Constructor<Shader&>()
+      .Names("shader")
       .Factory([](const Material& original) { return original.Copy(); })
+      .Names("original")
       .Field("shader", &Material::shader, kSaved | kScript)
       .Property(
           "shaderName", [](const Material& self) { return self.shader ? self.shader->Name() : ""; },

@@ -16,7 +16,9 @@ void QualitySettings::Describe(TypeBuilder<QualitySettings>& type) {
 
 void ColorUtility::Describe(TypeBuilder<ColorUtility>& type) {
   type.Static("ParseHtml", &ParseHtmlColor)
+      .Names("html")
       .Static("ToHtmlRgba", &ToHtmlColor)
+      .Names("color")
       .Static("ToHtmlRgb", [](Color color) { return ToHtmlColor(color).substr(0, 6); })
       .Names("color");
 }

@@ -19,6 +19,7 @@ void RenderTexture::Describe(TypeBuilder<RenderTexture, Texture>& type) {
   type.Factory([](int width, int height, int depthBits,
                   RenderTextureFormat format) { return New<RenderTexture>(width, height, depthBits, format); },
                Defaults(0, RenderTextureFormat::Rgba))
+      .Names("width, height, depthBits, format")
       .Property("size", &RenderTexture::Size, resize, kSaved | kScript)
       .Field("depthBits", &RenderTexture::_depthBits, kSaved | kScript | kReadOnly)
       .Field("format", &RenderTexture::_format, kSaved | kScript | kReadOnly)

@@ -4,9 +4,11 @@ namespace parlour {
 
 void Sprite::Describe(TypeBuilder<Sprite, Asset>& type) {
   type.Constructor<Texture2D&>()
+      .Names("texture")
       .Factory([](Texture2D& texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
                   Vector4 border) { return New<Sprite>(texture, rect, pivot, pixelsPerUnit, border); },
                Defaults(Vector2(0.5f), kDefaultPixelsPerUnit, Vector4(0)))
+      .Names("texture, rect, pivot, pixelsPerUnit, border")
       // Saved, so that the sweep for unused assets knows of this reference.
       .Field("texture", &Sprite::_texture, kSaved | kScript | kReadOnly)
       .Property("rect", &Sprite::GetRect)

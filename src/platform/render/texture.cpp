@@ -122,6 +122,7 @@ void Texture2D::Describe(TypeBuilder<Texture2D, Texture>& type) {
   type.Factory([](int width, int height, TextureFormat format,
                   bool mipmaps) { return New<Texture2D>(width, height, format, mipmaps); },
                Defaults(TextureFormat::Rgba, false))
+      .Names("width, height, format, mipmaps")
       .Property("format", &Texture2D::Format)
       .Property("hasMipmaps", &Texture2D::HasMipmaps)
       .Method("Resize", &Texture2D::Resize)
@@ -154,7 +155,8 @@ void Texture2D::Describe(TypeBuilder<Texture2D, Texture>& type) {
       .Method(
           "EncodeJpeg",
           [](const Texture2D& self, int quality) { return New<ByteArray>(self.ToBitmap().EncodeJpeg(quality)); },
-          Defaults(kDefaultJpegQuality));
+          Defaults(kDefaultJpegQuality))
+      .Names("quality");
 }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)

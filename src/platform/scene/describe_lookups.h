@@ -18,14 +18,17 @@ void DescribeLookups(TypeBuilder<T, EngineObject>& type) {
           "GetComponentInChildren",
           [](T& self, const TypeInfo& kind, bool all) { return ObjectOf(self).GetComponentInChildren(kind, all); },
           Defaults(false))
+      .Names("kind, includeInactive")
       .Method(
           "GetComponentsInChildren",
           [](T& self, const TypeInfo& kind, bool all) { return ObjectOf(self).GetComponentsInChildren(kind, all); },
           Defaults(false))
+      .Names("kind, includeInactive")
       .Method(
           "GetComponentInParent",
           [](T& self, const TypeInfo& kind, bool all) { return ObjectOf(self).GetComponentInParent(kind, all); },
-          Defaults(false));
+          Defaults(false))
+      .Names("kind, includeInactive");
 }
 
 }  // namespace parlour

@@ -18,7 +18,7 @@ void AsyncOperation::Describe(TypeBuilder<AsyncOperation, Resumable>& type) {
   type.Property("isDone", &AsyncOperation::IsDone)
       .Property("progress", &AsyncOperation::Progress)
       .Method("WhenDone", &AsyncOperation::WhenDone)
-      .Names("callback");
+      .Names("callback(operation)");
 }
 
 void AsyncOperation::WhenDone(Callback<void(AsyncOperation&)> callback) {

@@ -36,6 +36,7 @@ void DestroyOnFailure(SceneObject& object, const std::function<void()>& work) {
 
 void SceneObject::Describe(TypeBuilder<SceneObject, EngineObject>& type) {
   type.Factory([](std::string name) -> SceneObject& { return Create(std::move(name)); }, Defaults("New Object"))
+      .Names("name")
       .Property("active", &SceneObject::Active, &SceneObject::SetActive, kScript)
       .Property("activeInHierarchy", &SceneObject::ActiveInHierarchy)
       .Property("layer", &SceneObject::Layer, &SceneObject::SetLayer, kScript)

@@ -32,6 +32,7 @@ Routine Call(float seconds, Action action, float interval) {
 
 void ScriptComponent::Describe(TypeBuilder<ScriptComponent, Behaviour>& type) {
   type.Method("StartRoutine", Overload<Coroutine&>(&ScriptComponent::StartRoutine))
+      .Names("routine")
       .Method("StopRoutines", &ScriptComponent::StopRoutines)
       .Method("CallAfter", &ScriptComponent::CallAfter, Defaults(0))
       .Names("seconds, action, interval")

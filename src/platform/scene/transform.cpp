@@ -46,6 +46,7 @@ void Transform::Describe(TypeBuilder<Transform, Component>& type) {
       .Method(
           "SetParent", [](Transform& self, Ref<Transform> parent, bool keep) { self.SetParent(parent.Get(), keep); },
           Defaults(true))
+      .Names("parent, worldPositionStays")
       .Method("IsInside", &Transform::IsInside)
       .Names("ancestor")
       .Method("GetChild", &Transform::GetChild)

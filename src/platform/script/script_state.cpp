@@ -32,6 +32,7 @@ void ScriptState::Describe(TypeBuilder<ScriptState, Object>& type) {
       .Method("RunFile", &ScriptState::RunFile)
       .Names("path")
       .Method("RunText", &ScriptState::RunText, Defaults("text", Value()))
+      .Names("source, name, argument")
       .Method("CollectGarbage", &ScriptState::CollectGarbage)
       .Property("referenceCount", &ScriptState::ReferenceCount);
 }

@@ -53,7 +53,9 @@ seconds LocalOffsetAt(DateTime::Reading utc) {
 
 void TimeSpan::Describe(TypeBuilder<TimeSpan, Object>& type) {
   type.Factory([](int h, int m, int s) { return New<TimeSpan>(hours(h) + minutes(m) + seconds(s)); })
+      .Names("hours, minutes, seconds")
       .Factory([](int d, int h, int m, int s) { return New<TimeSpan>(days(d) + hours(h) + minutes(m) + seconds(s)); })
+      .Names("days, hours, minutes, seconds")
       .Static("FromDays", &SpanOf<days>)
       .Names("count")
       .Static("FromHours", &SpanOf<hours>)
@@ -96,6 +98,7 @@ std::string TimeSpan::ToString() const {
 
 void DateTime::Describe(TypeBuilder<DateTime, Object>& type) {
   type.Factory(&Of, Defaults(0, 0, 0, 0))
+      .Names("year, month, day, hour, minute, second, millisecond")
       .Static("Parse", &Parse)
       .Names("text")
       .Static("FromTimestamp", [](double count) { return Plus<seconds>(*New<DateTime>(Reading(), true), count); })

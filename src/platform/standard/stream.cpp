@@ -4,6 +4,7 @@ namespace parlour {
 
 void Stream::Describe(TypeBuilder<Stream, Object>& type) {
   type.Constructor<ByteView>()
+      .Names("bytes")
       .Property("length", &Stream::Length)
       .Field("position", &Stream::position, kScript)
       .Method("Read", &Stream::Read)

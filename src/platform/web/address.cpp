@@ -25,6 +25,7 @@ std::string PartOf(CURLU* url, CURLUPart which, unsigned flags = 0) {
 
 void Address::Describe(TypeBuilder<Address, Object>& type) {
   type.Constructor<std::string>()
+      .Names("text")
       .Field("scheme", &Address::_scheme, kScript | kReadOnly)
       .Field("host", &Address::_host, kScript | kReadOnly)
       .Field("port", &Address::_port, kScript | kReadOnly)
@@ -34,7 +35,9 @@ void Address::Describe(TypeBuilder<Address, Object>& type) {
       .Method("Resolve", [](const Address& self, std::string reference) { return New<Address>(self._text, reference); })
       .Names("reference")
       .Static("Escape", &PercentEncode)
+      .Names("text")
       .Static("Unescape", &PercentDecode)
+      .Names("text")
       .Operator(Operator::Equal, [](const Address& a, const Address& b) { return a._text == b._text; });
 }
 

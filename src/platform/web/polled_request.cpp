@@ -19,8 +19,11 @@ Ref<WebRequest> RawPost(std::string url, ByteView bytes, const Headers& headers)
 
 void PolledRequest::Describe(TypeBuilder<PolledRequest, AsyncOperation>& type) {
   type.Constructor<std::string>()
+      .Names("url")
       .Constructor<std::string, const WebForm&>()
+      .Names("url, form")
       .Constructor<std::string, ByteView, const Headers&>()
+      .Names("url, bytes, headers")
       .Property("url", [](const PolledRequest& self) { return self._request->url; })
       .Property("error", &PolledRequest::ErrorText)
       .Property("bytes", &PolledRequest::Bytes)

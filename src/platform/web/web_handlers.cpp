@@ -9,6 +9,7 @@ void UploadHandler::Describe(TypeBuilder<UploadHandler, Object>& type) {
   type.Factory(
           [](ByteView bytes, std::string contentType) { return New<UploadHandler>(bytes, std::move(contentType)); },
           Defaults("application/octet-stream"))
+      .Names("bytes, contentType")
       .Property("data", [](const UploadHandler& handler) { return ByteView(handler.bytes); })
       .Field("contentType", &UploadHandler::contentType, kScript);
 }
@@ -26,7 +27,7 @@ void BufferDownloadHandler::Describe(TypeBuilder<BufferDownloadHandler, Download
 }
 
 void FileDownloadHandler::Describe(TypeBuilder<FileDownloadHandler, DownloadHandler>& type) {
-  type.Constructor<std::string>();
+  type.Constructor<std::string>().Names("path");
 }
 
 void FileDownloadHandler::Prepare(HttpRequest& request) const {
@@ -36,7 +37,7 @@ void FileDownloadHandler::Prepare(HttpRequest& request) const {
 }
 
 void BundleDownloadHandler::Describe(TypeBuilder<BundleDownloadHandler, DownloadHandler>& type) {
-  type.Constructor<>().Constructor<uint32_t>().Property("bundle", &BundleDownloadHandler::Bundle);
+  type.Constructor<>().Constructor<uint32_t>().Names("crc").Property("bundle", &BundleDownloadHandler::Bundle);
 }
 
 Ref<AssetBundle> BundleDownloadHandler::Bundle() {

@@ -13,7 +13,9 @@ Ref<WebRequest> WithBody(std::string url, std::string method, ByteView bytes, st
 
 void WebRequest::Describe(TypeBuilder<WebRequest, Object>& type) {
   type.Constructor<std::string>()
+      .Names("url")
       .Constructor<std::string, std::string>()
+      .Names("url, method")
       .Static("Get", &Get)
       .Names("url")
       .Static("Post", &Post)

@@ -116,6 +116,17 @@ TEST(ParameterNamesTest, NameEachParameterAndEachParameterOfACallback) {
   }
 }
 
+TEST(ParameterNamesTest, NameTheParametersOfTheCallbackThatAFieldHolds) {
+  TypeBuilder<Seat, ScriptComponent> type;
+  type.Field("ask", &Seat::ask, kScript).Names("tile, from");
+  EXPECT_EQ(type.Result().fields[0].callbackNames, "tile, from");
+  EXPECT_THAT(ErrorOf([&] { type.Names("tile"); }), HasSubstr("ask: \"tile\" names 1 parameters of 2"));
+  type.Property("asks", [](Seat&) { return OrderedMap<int, std::vector<Callback<void(int)>>>(); }).Names("tile");
+  EXPECT_EQ(type.Result().fields[1].callbackNames, "tile");
+  type.Field("tiles", &Seat::tiles, kScript);
+  EXPECT_THAT(ErrorOf([&] { type.Names("tile"); }), HasSubstr("tiles: \"tile\" names a callback, but the field"));
+}
+
 TEST_F(BindingTest, MistakesAreErrorsThatNameClassAndMember) {
   Lua(R"lua(
     eachRaises {

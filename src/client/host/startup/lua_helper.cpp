@@ -26,6 +26,7 @@ void LuaHelper::Describe(TypeBuilder<LuaHelper>& type) {
       .Names("bytes")
       .Static("GCCollect", &GCCollect)
       .Static("StringToHash", &NameHash)
+      .Names("name")
       .Static("ReleaseLuaFn", [](Function* function) { function ? function->Release() : void(); })
       .Names("function")
       .Static("SetTextColor", [](Text& text, std::string_view color) { text.SetColor(StringToColor(color)); })

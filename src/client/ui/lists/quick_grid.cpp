@@ -19,10 +19,15 @@ Part* CachedPart(QuickGrid& grid, Ref<Part>& part, Find find) {
 void DescribeSettings(TypeBuilder<QuickGrid, ScrollView>& type) {
   using Self = QuickGrid;
   type.Field("OnItemClick", &Self::OnItemClick, kScript)
+      .Names("item")
       .Field("CanSelectItem", &Self::CanSelectItem, kScript)
+      .Names("item, selected")
       .Field("CanOpenItemPanel", &Self::CanOpenItemPanel, kScript)
+      .Names("item")
       .Field("OnItemSelectChange", &Self::OnItemSelectChange, kScript)
+      .Names("item")
       .Field("OnItemDataChange", &Self::OnItemDataChange, kScript)
+      .Names("item")
       .Field("OnMoveFirstOrLast", &Self::OnMoveFirstOrLast, kScript)
       .Field("otherData", &Self::otherData, kScript)
       .Field("movement", &Self::movement, kSaved | kScript)

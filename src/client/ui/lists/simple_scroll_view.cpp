@@ -22,6 +22,7 @@ void SimpleScrollView::Describe(TypeBuilder<SimpleScrollView, UiBehaviour>& type
   type.Field("itemTotalHeightOrWidth", &Self::itemTotalHeightOrWidth, kScript)
       .Field("padding", &Self::padding, kSaved | kScript)
       .Field("OnItemDataChange", &Self::OnItemDataChange, kScript)
+      .Names("item")
       .Property("ItemTemplate", &Self::ItemTemplate)
       .Property("ItemContent", &Self::ItemContent)
       .Property("ItemContentRectTransform", [](Self& self) { return &self.ItemContent().GetRectTransform(); })

@@ -58,6 +58,7 @@ void KeepOnCanvas(RectTransform& list, const RectTransform& canvas) {
 void Dropdown::Option::Describe(TypeBuilder<Option, Object>& type) {
   type.Factory([](std::string text, Ref<Sprite> image) { return New<Option>(text, image); },
                Defaults(std::string(), Value()))
+      .Names("text, image")
       .Field("text", &Option::text, kSaved | kScript | kShorthand)
       .Field("image", &Option::image, kSaved | kScript);
 }

@@ -91,6 +91,7 @@ void InputField::Describe(TypeBuilder<InputField, Selectable>& type) {
       .Field("onEndEdit", &Self::onEndEdit, kSaved | kScript)
       .Field("onSubmit", &Self::onSubmit, kSaved | kScript)
       .Field("onValidateInput", &Self::onValidateInput, kScript)
+      .Names("text, position, character")
       .Property("isEditing", &Self::IsEditing)
       .Property("caretPosition", &Self::CaretPosition, &Self::SetCaretPosition, kScript)
       .Property("anchorPosition", [](const Self& self) { return self._buffer.Anchor(); })

@@ -13,6 +13,7 @@ void EventData::Describe(TypeBuilder<EventData, AbstractEventData>& type) { type
 
 void AxisEventData::Describe(TypeBuilder<AxisEventData, EventData>& type) {
   type.Constructor<MoveDirection>()
+      .Names("direction")
       .Field("direction", &AxisEventData::direction, kScript)
       .Property("moveVector", &AxisEventData::MoveVector);
 }

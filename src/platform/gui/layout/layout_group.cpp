@@ -21,12 +21,13 @@ void DescribeSide(TypeBuilder<RectOffset, Object>& type, std::string_view name) 
 
 void RectOffset::Describe(TypeBuilder<RectOffset, Object>& type) {
   type.Factory(
-      [](int left, int right, int top, int bottom) {
-        const auto offset = New<RectOffset>();
-        offset->SetSides({left, right, top, bottom});
-        return offset;
-      },
-      Defaults(0, 0, 0, 0));
+          [](int left, int right, int top, int bottom) {
+            const auto offset = New<RectOffset>();
+            offset->SetSides({left, right, top, bottom});
+            return offset;
+          },
+          Defaults(0, 0, 0, 0))
+      .Names("left, right, top, bottom");
   DescribeSide<0>(type, "left");
   DescribeSide<1>(type, "right");
   DescribeSide<2>(type, "top");

@@ -80,6 +80,7 @@ void Rebuild(RectTransform& root) {
 
 void LayoutRebuilder::Describe(TypeBuilder<LayoutRebuilder>& type) {
   type.Static("MarkDirty", &MarkDirty)
+      .Names("rect")
       .Static("RebuildNow", &RebuildNow)
       .Names("rect")
       .Static("PreferredSize",

@@ -33,6 +33,7 @@ Routine Attend(Ref<SceneObject> movie, Ref<VideoPlayer> player, MovieMode mode, 
 
 void Handheld::Describe(TypeBuilder<Handheld>& type) {
   type.Static("Vibrate", &DeviceInfo::Vibrate, Defaults(0.4f))
+      .Names("seconds")
       .Static("PlayMovie", &PlayMovie, Defaults(Color::Black(), MovieMode::TapPauses, Action()))
       .Names("url, background, mode, onClosed");
 }

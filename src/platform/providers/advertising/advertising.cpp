@@ -35,6 +35,7 @@ class NoAdvertising final : public Advertising {
 
 void AdEvent::Describe(TypeBuilder<AdEvent, Object>& type) {
   type.Constructor<std::string>()
+      .Names("placement")
       .Field("placement", &Self::placement, kScript)
       .Field("info", &Self::info, kScript)
       .Field("errorCode", &Self::errorCode, kScript)

@@ -15,6 +15,7 @@ std::pair<std::string_view, std::string_view> SplitOnce(std::string_view text, c
 
 void BrowserMessage::Describe(TypeBuilder<BrowserMessage, Object>& type) {
   type.Constructor<std::string>()
+      .Names("rawText")
       .Field("rawText", &Self::rawText, kScript)
       .Field("scheme", &Self::scheme, kScript)
       .Field("path", &Self::path, kScript)
