@@ -1,6 +1,8 @@
 #include "platform/web/curl_exchange.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -38,6 +40,16 @@ End EndOf(int (*name)(int, sockaddr*, socklen_t*), curl_socket_t socket) {
     return {inet_ntop(AF_INET6, &v6.sin6_addr, ip, sizeof ip) ? ip : "", ntohs(v6.sin6_port)};
   }
   return {};
+}
+
+// A server that writes its head and its body apart, with Nagle's rule on, holds the body back until the head is
+// acknowledged. The system delays that acknowledgement by 40 ms on a connection that takes turns, as a kept one
+// does, so that every answer on it would wait that long. Asking for a quick acknowledgement after each read sends it
+// at once. It holds only until the connection next takes its turn, which is why it is asked for each time.
+void AcknowledgeNow(curl_socket_t socket) {
+  if (socket == CURL_SOCKET_BAD) return;
+  const int on = 1;
+  setsockopt(socket, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
 }
 
 bool HasBytesWaiting(curl_socket_t socket) {
@@ -160,6 +172,7 @@ void CurlExchange::SetHeaders() {
 
 void CurlExchange::TakeHeader(std::string_view line) {
   if (Trim(line).empty()) {
+    AcknowledgeNow(_socket);
     // The head counts as one piece, so that a server cannot hold the stall time-out off a line at a time.
     _lastProgress = std::chrono::steady_clock::now();
     _transfer->_inBody = _response.status / 100 == 2;
@@ -180,6 +193,7 @@ void CurlExchange::TakeHeader(std::string_view line) {
 }
 
 void CurlExchange::TakeBody(std::string_view piece) {
+  AcknowledgeNow(_socket);
   _lastProgress = std::chrono::steady_clock::now();
   _transfer->_received += piece.size();
   if (_file && !_response.IsHttpError()) return _file->Write(piece);
