@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "platform/gui/text/system_fonts.h"
 #include "player/player.h"
 
 namespace {
@@ -24,7 +25,10 @@ void CatchSignals() {
 int main(int argc, char** argv) {
   CatchSignals();
   try {
-    if (const auto options = parlour::ParseOptions(argc, argv)) parlour::Player(*options).Run(interrupted);
+    if (const auto options = parlour::ParseOptions(argc, argv)) {
+      parlour::ListSystemFontsAhead();
+      parlour::Player(*options).Run(interrupted);
+    }
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "parlour: %s\n", error.what());

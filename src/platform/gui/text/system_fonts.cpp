@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
 #include <span>
 #include <vector>
 
@@ -51,7 +52,14 @@ std::vector<SystemFont> ListFonts() {
   return fonts;
 }
 
+std::shared_future<std::vector<SystemFont>*> Listing() {
+  static const auto listing = std::async(std::launch::async, [] { return new std::vector(ListFonts()); }).share();
+  return listing;
+}
+
 }  // namespace
+
+void ListSystemFontsAhead() { Listing(); }
 
 Typeface& DefaultSystemFace() {
   Typeface* face = SystemFaceWith(U'a');
@@ -60,7 +68,7 @@ Typeface& DefaultSystemFace() {
 }
 
 Typeface* SystemFaceWith(char32_t character) {
-  static auto& fonts = *new std::vector(ListFonts());
+  static auto& fonts = *Listing().get();
   for (SystemFont& font : fonts) {
     if (!font.characters || !FcCharSetHasChar(font.characters.get(), character)) continue;
     try {
