@@ -4,6 +4,7 @@
 #include "figures.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/world.h"
+#include "support/loopback_server.h"
 #include "support/scratch_folder.h"
 
 namespace parlour {
@@ -37,6 +38,27 @@ void AnswerCopy(benchmark::State& state) {
 }
 BENCHMARK(AnswerCopy)->Unit(benchmark::kMillisecond);
 
+/// Small answers on one kept connection, each head and body sent as two writes with `between` between them.
+void KeptAnswers(benchmark::State& state, std::string_view between) {
+  const ManualClock clock;
+  World world(clock, 1.0 / 60);
+  const std::string answer = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}{{}}", between);
+  const RawServer server([&](const std::string&) { return answer; }, true);
+  for (auto _ : state) {
+    const auto request = New<PolledRequest>(server.Url("/"));
+    while (!request->IsDone()) std::this_thread::yield();
+  }
+}
+
+/// As a server that keeps Nagle's rule sends them: the body waits until the head is acknowledged.
+void HeldAnswers(benchmark::State& state) { KeptAnswers(state, RawServer::kHeld); }
+BENCHMARK(HeldAnswers)->Unit(benchmark::kMicrosecond);
+
+void WholeAnswers(benchmark::State& state) { KeptAnswers(state, ""); }
+BENCHMARK(WholeAnswers)->Unit(benchmark::kMicrosecond);
+
+const Figure kHeld("an answer whose body waits for its head to be acknowledged, to one sent whole", "HeldAnswers", 3,
+                   "WholeAnswers");
 const Figure kText("the text of a 50 MB answer, to a copy of its bytes", "AnswerText", 3, "AnswerCopy");
 
 }  // namespace

@@ -116,17 +116,23 @@ void RawServer::Serve(int connection) {
 // Once the client has acknowledged the bytes, they wait in its socket, whatever the load on the machine.
 void RawServer::AwaitAcknowledgement(int connection) const {
   for (int unacknowledged = 1; !_stopping && ioctl(connection, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0;)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
 }
 
 void RawServer::Send(int connection, std::string_view answer) const {
-  for (size_t start = 0;; start += kPause.size()) {
-    const size_t pause = answer.find(kPause, start);
-    const std::string_view piece = answer.substr(start, pause - start);
-    if (send(connection, piece.data(), piece.size(), MSG_NOSIGNAL) < 0) return;
-    if (pause == answer.npos) return AwaitAcknowledgement(connection);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    start = pause;
+  for (;;) {
+    const size_t pause = answer.find(kPause);
+    const size_t held = answer.find(kHeld);
+    const size_t end = std::min(pause, held);
+    if (send(connection, answer.data(), std::min(end, answer.size()), MSG_NOSIGNAL) < 0) return;
+    if (end == answer.npos) return AwaitAcknowledgement(connection);
+    if (end == pause) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      answer.remove_prefix(end + kPause.size());
+    } else {
+      AwaitAcknowledgement(connection);
+      answer.remove_prefix(end + kHeld.size());
+    }
   }
 }
 

@@ -36,6 +36,9 @@ class RawServer {
   static constexpr const char* kSilence = "<silence>";
   /// Within an answer: what follows goes out 50 milliseconds later.
   static constexpr std::string_view kPause = "<pause>";
+  /// Within an answer: what follows goes out once the client has acknowledged what went before, as the second of two
+  /// small writes does from a server that keeps Nagle's rule.
+  static constexpr std::string_view kHeld = "<held>";
 
   explicit RawServer(std::function<std::string(const std::string& request)> answer, bool keepAlive = false);
   ~RawServer();
