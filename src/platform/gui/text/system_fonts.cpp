@@ -52,8 +52,12 @@ std::vector<SystemFont> ListFonts() {
   return fonts;
 }
 
-std::shared_future<std::vector<SystemFont>*> Listing() {
-  static const auto listing = std::async(std::launch::async, [] { return new std::vector(ListFonts()); }).share();
+/// Set by the listing, and then never freed.
+std::vector<SystemFont>* listed = nullptr;
+
+/// Waited for at exit, should it still be at work then.
+const std::shared_future<void>& Listing() {
+  static const auto listing = std::async(std::launch::async, [] { listed = new std::vector(ListFonts()); }).share();
   return listing;
 }
 
@@ -68,7 +72,7 @@ Typeface& DefaultSystemFace() {
 }
 
 Typeface* SystemFaceWith(char32_t character) {
-  static auto& fonts = *Listing().get();
+  static auto& fonts = (Listing().wait(), *listed);
   for (SystemFont& font : fonts) {
     if (!font.characters || !FcCharSetHasChar(font.characters.get(), character)) continue;
     try {
