@@ -13,6 +13,7 @@
 #include "platform/assets/bundle_manifest.h"
 #include "platform/assets/resources.h"
 #include "platform/device/build_settings.h"
+#include "platform/render/texture.h"
 #include "platform/script/script_file_loader.h"
 #include "platform/script/script_state.h"
 #include "player/application_folder.h"
@@ -64,11 +65,20 @@ FileTree MakeBundles(FileTree sources) {
   return bundles;
 }
 
+/// Loads every asset, with the pixels of every picture, which are otherwise decoded in the background.
+void LoadAllAssets(AssetBundle& bundle) {
+  for (const Ref<EngineObject>& asset : bundle.LoadAllAssets()) {
+    if (const auto* texture = Cast<Texture2D>(asset)) {
+      AtPlace(fmt::format("{}/{}", bundle.Name(), texture->Name()), [&] { texture->AwaitPixels(); });
+    }
+  }
+}
+
 /// Loads every asset, and returns the bundles that each bundle refers to.
 Json CheckBundles(const std::string& resources, const FileTree& bundles) {
   // The built-in resources must do without anything that is downloaded.
   const Ref<AssetBundle> builtIn = AssetBundle::Open(BundleArchive(resources));
-  builtIn->LoadAllAssets();
+  LoadAllAssets(*builtIn);
   if (const Ref<SceneObject> scene = builtIn->LoadAsset<SceneObject>(kStartScene)) {
     // A warning: the sources may be packed before their start scene is done.
     try {
@@ -82,7 +92,7 @@ Json CheckBundles(const std::string& resources, const FileTree& bundles) {
   Json dependencies = Json::object();
   for (const auto& [name, bytes] : bundles) {
     AssetBundle& bundle = *AssetBundle::FindOpen(name);
-    bundle.LoadAllAssets();
+    LoadAllAssets(bundle);
     std::set<std::string> referenced = bundle.ReferencedBundles();
     referenced.erase(Resources::kBundleName);
     dependencies[name] = referenced;

@@ -3,8 +3,13 @@
 #include <png.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 // This needs <cstdio> before it.
 #include <jpeglib.h>
@@ -23,17 +28,6 @@ struct PngImage : png_image {
     if (!succeeded) throw Error("damaged PNG picture: {}", message);
   }
 };
-
-Bitmap DecodePng(std::string_view bytes) {
-  PngImage image;
-  image.Check(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
-  Bitmap::CheckSize(image.width, image.height);
-  Bitmap picture(static_cast<int>(image.width), static_cast<int>(image.height));
-  image.format = PNG_FORMAT_RGBA;
-  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-  image.Check(png_image_finish_read(&image, nullptr, picture.pixels.data(), -picture.width * 4, nullptr));
-  return picture;
-}
 
 [[noreturn]] void ThrowJpegError(j_common_ptr codec) {
   char message[JMSG_LENGTH_MAX];
@@ -61,20 +55,52 @@ JSAMPROW RowFromTop(const Bitmap& picture, unsigned row) {
   return const_cast<JSAMPROW>(&picture.pixels[first].r);
 }
 
-Bitmap DecodeJpeg(std::string_view bytes) {
-  Jpeg<jpeg_decompress_struct> jpeg;
-  jpeg_create_decompress(&jpeg);
-  jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-  jpeg_read_header(&jpeg, TRUE);
-  Bitmap picture(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height));
-  jpeg.out_color_space = JCS_EXT_RGBA;
-  jpeg_start_decompress(&jpeg);
-  while (jpeg.output_scanline < jpeg.output_height) {
-    JSAMPROW row = RowFromTop(picture, jpeg.output_scanline);
-    jpeg_read_scanlines(&jpeg, &row, 1);
+/// Reads the header at once, and then the pixels into RGBA rows from the bottom.
+class PictureReader {
+ public:
+  explicit PictureReader(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) {
+      PngImage& image = _png.emplace();
+      image.Check(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
+      width = static_cast<int64_t>(image.width);
+      height = static_cast<int64_t>(image.height);
+    } else if (bytes.starts_with("\xFF\xD8")) {
+      Jpeg<jpeg_decompress_struct>& jpeg = _jpeg.emplace();
+      jpeg_create_decompress(&jpeg);
+      jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+      jpeg_read_header(&jpeg, TRUE);
+      width = jpeg.image_width;
+      height = jpeg.image_height;
+    } else {
+      throw Error("not a PNG or JPEG picture");
+    }
+    Bitmap::CheckSize(width, height);
   }
-  return picture;
-}
+
+  /// Into width * height * 4 bytes.
+  void Read(uint8_t* pixels) {
+    const size_t rowSize = static_cast<size_t>(width) * 4;
+    if (_png) {
+      _png->format = PNG_FORMAT_RGBA;
+      _png->flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+      _png->Check(png_image_finish_read(&*_png, nullptr, pixels, -static_cast<int>(rowSize), nullptr));
+      return;
+    }
+    _jpeg->out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&*_jpeg);
+    while (_jpeg->output_scanline < _jpeg->output_height) {
+      JSAMPROW row = pixels + (height - 1 - _jpeg->output_scanline) * rowSize;
+      jpeg_read_scanlines(&*_jpeg, &row, 1);
+    }
+  }
+
+  int64_t width = 0;
+  int64_t height = 0;
+
+ private:
+  std::optional<PngImage> _png;
+  std::optional<Jpeg<jpeg_decompress_struct>> _jpeg;
+};
 
 }  // namespace
 
@@ -101,9 +127,10 @@ void Bitmap::CheckSize(int64_t width, int64_t height) {
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
-  if (bytes.starts_with("\xFF\xD8")) return DecodeJpeg(bytes);
-  throw Error("not a PNG or JPEG picture");
+  PictureReader reader(bytes);
+  Bitmap picture(static_cast<int>(reader.width), static_cast<int>(reader.height));
+  reader.Read(&picture.pixels[0].r);
+  return picture;
 }
 
 Bitmap::Bitmap(int width, int height, Color32 fill) : width(width), height(height) {
@@ -150,6 +177,92 @@ std::string Bitmap::EncodeJpeg(int quality) const {
   jpeg_finish_compress(&jpeg);
   const std::unique_ptr<unsigned char, void (*)(void*)> owner(bytes, std::free);
   return std::string(bytes, bytes + size);
+}
+
+struct PendingPicture::State {
+  enum class Stage { Waiting, Decoding, Done };
+
+  /// Whoever comes first decodes it. False when another has, or is at it.
+  bool Claim() {
+    const std::lock_guard lock(mutex);
+    if (stage != Stage::Waiting) return false;
+    stage = Stage::Decoding;
+    return true;
+  }
+
+  void Decode() {
+    try {
+      PictureReader reader(bytes);
+      pixels.resize(reader.width * reader.height * 4);
+      reader.Read(pixels.data());
+    } catch (...) {
+      error = std::current_exception();
+    }
+    bytes = {};
+    const std::lock_guard lock(mutex);
+    stage = Stage::Done;
+    done.notify_all();
+  }
+
+  std::mutex mutex;
+  std::condition_variable done;
+  Stage stage = Stage::Waiting;
+  std::string bytes;
+  std::vector<uint8_t> pixels;
+  std::exception_ptr error;
+};
+
+namespace {
+
+/// Never stopped: it waits, holding nothing, between pictures. Pictures that nobody wants any more are passed over.
+class PictureQueue {
+ public:
+  static void Add(const std::shared_ptr<PendingPicture::State>& picture) {
+    static auto& queue = *new PictureQueue;
+    const std::lock_guard lock(queue._mutex);
+    queue._pictures.push_back(picture);
+    queue._added.notify_one();
+  }
+
+ private:
+  PictureQueue() {
+    std::thread([this] {
+      for (;;) {
+        std::unique_lock lock(_mutex);
+        _added.wait(lock, [this] { return !_pictures.empty(); });
+        const std::shared_ptr picture = _pictures.front().lock();
+        _pictures.pop_front();
+        lock.unlock();
+        if (picture && picture->Claim()) picture->Decode();
+      }
+    }).detach();
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _added;
+  std::deque<std::weak_ptr<PendingPicture::State>> _pictures;
+};
+
+}  // namespace
+
+PendingPicture::PendingPicture(std::string bytes) : _state(std::make_shared<State>()) {
+  const PictureReader reader(bytes);
+  _width = static_cast<int>(reader.width);
+  _height = static_cast<int>(reader.height);
+  _state->bytes = std::move(bytes);
+  PictureQueue::Add(_state);
+}
+
+std::vector<uint8_t> PendingPicture::TakePixels() {
+  State& state = *_state;
+  if (state.Claim()) {
+    state.Decode();
+  } else {
+    std::unique_lock lock(state.mutex);
+    state.done.wait(lock, [&] { return state.stage == State::Stage::Done; });
+  }
+  if (state.error) std::rethrow_exception(state.error);
+  return std::move(state.pixels);
 }
 
 }  // namespace parlour

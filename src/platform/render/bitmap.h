@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,28 @@ class Bitmap {
   int width;
   int height;
   std::vector<Color32> pixels;
+};
+
+/// A PNG or JPEG picture that a thread in the background decodes, in the order in which they were made. Whoever needs
+/// the pixels before that thread has come to them decodes them there and then, so that nobody waits behind others.
+class PendingPicture {
+ public:
+  /// Reads the size at once. Throws as Bitmap::Decode does for bytes that do not begin as a picture's.
+  explicit PendingPicture(std::string bytes);
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  /// The pixels that Bitmap::Decode gives, as bytes, waiting for them if they are being decoded. Throws what decoding
+  /// threw. Once only.
+  std::vector<uint8_t> TakePixels();
+
+  /// Shared with the thread that decodes it.
+  struct State;
+
+ private:
+  std::shared_ptr<State> _state;
+  int _width;
+  int _height;
 };
 
 }  // namespace parlour

@@ -48,7 +48,8 @@ void ImportPicture(AssetImport& file) {
   const auto settings = New<PictureSettings>();
   if (file.settings) AtPlace("settings", [&] { JsonReader().ReadFields(*settings, *file.settings); });
 
-  Texture2D& texture = file.Add(New<Texture2D>(Bitmap::Decode(file.bytes), settings->mipmaps));
+  // The pixels are decoded in the background, while the caller goes on.
+  Texture2D& texture = file.Add(New<Texture2D>(PendingPicture(std::move(file.bytes)), settings->mipmaps));
   texture.filterMode = settings->filter;
   texture.wrapMode = settings->wrap;
   if (settings->sprites.empty()) file.Add(settings->Cut(texture));

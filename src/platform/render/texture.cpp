@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "base/log.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/render/render_texture.h"
@@ -169,13 +170,36 @@ Texture2D::Texture2D(const Bitmap& picture, bool mipmaps) : Texture2D(1, 1, Text
   Take(picture);
 }
 
+Texture2D::Texture2D(PendingPicture picture, bool mipmaps) : Texture2D(1, 1, TextureFormat::Rgba, mipmaps) {
+  SetSize(picture.Width(), picture.Height());
+  _bytes.clear();
+  _pending.emplace(std::move(picture));
+}
+
 Texture2D& Texture2D::White() {
   static auto& white = *new Ref<Texture2D>;
   if (!white) white = New<Texture2D>(Bitmap(1, 1, {255, 255, 255, 255}));
   return *white;
 }
 
+void Texture2D::AwaitPixels() const {
+  if (!_pending) return;
+  PendingPicture pending = *std::exchange(_pending, std::nullopt);
+  // Transparent, should the decoding fail.
+  _bytes.assign(OffsetOf(0, Height()), 0);
+  _bytes = pending.TakePixels();
+}
+
+void Texture2D::SettlePixels() const {
+  try {
+    AwaitPixels();
+  } catch (const std::exception& error) {
+    Log::Error("the picture \"{}\" cannot be shown: {}", Name(), error.what());
+  }
+}
+
 void Texture2D::Take(const Bitmap& picture) {
+  _pending.reset();
   SetSize(picture.width, picture.height);
   _format = TextureFormat::Rgba;
   const uint8_t* first = &picture.pixels[0].r;
@@ -185,21 +209,22 @@ void Texture2D::Take(const Bitmap& picture) {
 void Texture2D::Resize(int width, int height) {
   const PixelRect kept = Bounds().Intersection({0, 0, width, height});
   const size_t oldRowSize = OffsetOf(0, 1);
+  std::vector<uint8_t>& bytes = Bytes();
   SetSize(width, height);
-  const std::vector<uint8_t> old = std::exchange(_bytes, std::vector<uint8_t>(OffsetOf(0, height)));
+  const std::vector<uint8_t> old = std::exchange(bytes, std::vector<uint8_t>(OffsetOf(0, height)));
   for (int y = 0; y < kept.height; ++y) {
     std::copy_n(&old[y * oldRowSize], kept.width * PixelSize(), &_bytes[OffsetOf(0, y)]);
   }
 }
 
 Color32 Texture2D::Load(int x, int y) const {
-  const uint8_t* pixel = &_bytes[OffsetOf(x, y)];
+  const uint8_t* pixel = &Bytes()[OffsetOf(x, y)];
   if (_format == TextureFormat::Alpha) return {255, 255, 255, pixel[0]};
   return {pixel[0], pixel[1], pixel[2], _format == TextureFormat::Rgba ? pixel[3] : uint8_t{255}};
 }
 
 void Texture2D::Store(int x, int y, Color32 color) {
-  std::memcpy(&_bytes[OffsetOf(x, y)], _format == TextureFormat::Alpha ? &color.a : &color.r, PixelSize());
+  std::memcpy(&Bytes()[OffsetOf(x, y)], _format == TextureFormat::Alpha ? &color.a : &color.r, PixelSize());
 }
 
 Color32 Texture2D::Pixel(int x, int y) const {
@@ -254,7 +279,7 @@ void Texture2D::SetBytes(PixelRect region, std::span<const uint8_t> bytes) {
   if (count == 0) return;
   const size_t rowSize = region.width * PixelSize();
   for (int y = 0; y < region.height; ++y) {
-    std::copy_n(&bytes[y * rowSize], rowSize, &_bytes[OffsetOf(region.x, region.y + y)]);
+    std::copy_n(&bytes[y * rowSize], rowSize, &Bytes()[OffsetOf(region.x, region.y + y)]);
   }
   _changed = _changed.Union(region);
 }
@@ -288,7 +313,7 @@ void Texture2D::Upload() {
     _changed = Bounds();
   }
   const PixelRect changed = std::exchange(_changed, {});
-  if (!changed.IsEmpty()) Send(changed, _format, &_bytes[OffsetOf(changed.x, changed.y)]);
+  if (!changed.IsEmpty()) Send(changed, _format, &Bytes()[OffsetOf(changed.x, changed.y)]);
 }
 
 Bitmap Texture2D::ToBitmap() const {

@@ -72,6 +72,8 @@ class Texture2D final : public Texture {
   /// All bytes are 0 at first. Throws for an absurd size or an unknown format.
   Texture2D(int width, int height, TextureFormat format = TextureFormat::Rgba, bool mipmaps = false);
   explicit Texture2D(const Bitmap& picture, bool mipmaps = false);
+  /// Has the picture's size at once, and its pixels from when they are first needed.
+  explicit Texture2D(PendingPicture picture, bool mipmaps = false);
   /// One opaque white pixel.
   static Texture2D& White();
 
@@ -99,6 +101,9 @@ class Texture2D final : public Texture {
   Bitmap ToBitmap() const;
   /// Takes the size and content of a PNG or JPEG picture. False, with nothing changed, when it cannot be read.
   bool LoadImage(ByteView bytes);
+  /// Waits for the pixels of a picture that is still being decoded. Throws when they cannot be decoded, and leaves
+  /// them transparent. Anything else that needs them then logs that error instead.
+  void AwaitPixels() const;
 
  private:
   void Upload() override;
@@ -106,13 +111,21 @@ class Texture2D final : public Texture {
   size_t CheckRegion(PixelRect region) const;
   size_t PixelSize() const { return static_cast<size_t>(_format); }
   size_t OffsetOf(int x, int y) const { return (static_cast<size_t>(y) * Width() + x) * PixelSize(); }
+  std::vector<uint8_t>& Bytes() const {
+    if (_pending) [[unlikely]]
+      SettlePixels();
+    return _bytes;
+  }
+  void SettlePixels() const;
   Color32 Load(int x, int y) const;
   void Store(int x, int y, Color32 color);
   void Take(const Bitmap& picture);
 
   TextureFormat _format;
   bool _mipmaps;
-  std::vector<uint8_t> _bytes;
+  // The pixels come from the pending picture when they are first needed, also by a reader.
+  mutable std::optional<PendingPicture> _pending;
+  mutable std::vector<uint8_t> _bytes;
   PixelRect _changed;
 };
 

@@ -109,10 +109,33 @@ TEST_F(TextureTest, PicturesAndMaterialsAreImported) {
   EXPECT_EQ(material->GetTexture("_MainTex"), top->GetTexture());
 }
 
+TEST_F(TextureTest, APictureOfABundleIsReadyAtOnceAndItsPixelsWhenNeeded) {
+  const std::string png = TwoBands().EncodePng();
+  const std::string cut = png.substr(0, png.size() - 30);
+  const std::string jpeg = TwoBands().EncodeJpeg(75);
+  const std::string cutJpeg = jpeg.substr(0, jpeg.find("\xFF\xDA") + 20);
+  const auto bundle = OpenBundle("content", {{"whole.png", png}, {"awaited.png", cut}, {"read.jpg", cutJpeg}});
+  const auto whole = bundle->LoadAsset<Texture2D>("whole");
+  EXPECT_EQ(whole->ToBitmap().pixels, TwoBands().pixels);
+
+  // A picture whose header is whole loads, and its damage shows where its pixels are needed.
+  const auto awaited = bundle->LoadAsset<Texture2D>("awaited");
+  const auto read = bundle->LoadAsset<Texture2D>("read");
+  EXPECT_EQ(awaited->Size(), Vector2(32, 32));
+  EXPECT_EQ(read->Size(), Vector2(32, 32));
+  EXPECT_THAT(ErrorOf([&] { awaited->AwaitPixels(); }), HasSubstr("damaged PNG"));
+  EXPECT_EQ(read->Pixel(0, 0), (Color32{0, 0, 0, 0}));
+  EXPECT_THAT(log.TakeProblems(),
+              testing::ElementsAre(HasSubstr("the picture \"read\" cannot be shown: damaged JPEG")));
+  EXPECT_EQ(awaited->Pixel(31, 31), (Color32{0, 0, 0, 0}));
+  EXPECT_THAT(log.TakeProblems(), testing::IsEmpty());
+}
+
 TEST_F(TextureTest, MistakesInContentAreNamed) {
   const std::pair<std::map<std::string, std::string>, const char*> cases[] = {
       {{{"a.png", TwoBands().EncodePng()}, {"a.png.json", R"({"sprites": [{"name": "b", "border": [20, 0, 20, 0]}]})"}},
        "a.png: sprite \"b\": the border does not fit"},
+      {{{"a.png", TwoBands().EncodePng().substr(0, 20)}}, "a.png: damaged PNG"},
       {{{"a.shader", "\n#pragma blend thick"}}, "a.shader: line 2: \"thick\""},
       {{{"a.asset.json", R"({"type": "Engine.Material", "shaderName": "Gone"})"}}, "no shader \"Gone\""},
       {{{"a.asset.json", R"({"type": "Engine.Mesh", "triangles": [0, 1, 2]})"}}, "triangles"}};

@@ -8,6 +8,7 @@
 #include "platform/assets/bundle_manifest.h"
 #include "platform/device/build_settings.h"
 #include "platform/meta/type_catalog.h"
+#include "platform/render/bitmap.h"
 #include "support/loopback_server.h"
 #include "support/test_app.h"
 #include "support/world_test.h"
@@ -78,6 +79,7 @@ TEST_F(PackerTest, AMistakeIsReportedWithItsPlaceAndWritesNothing) {
       {"store/lua/bad.lua", "\nend", "store: lua/bad.lua:2:"},
       {"store/bundles/loose.txt", "x", "is in no bundle"},
       {"store/empty", "", "is empty"},
+      {"store/bundles/a.bytes/cut.png", Bitmap(8, 8).EncodePng().substr(0, 60), "a.bytes/cut: damaged PNG"},
   };
   for (const auto& [path, content, expected] : cases) {
     const std::string file = folder.Write("source/" + path, content);
