@@ -56,18 +56,33 @@ std::string WriteLocalVersionList(const VersionList& list) {
   return text;
 }
 
+namespace {
+
+/// The record of `list` that has the name: `next` when that is it, as it mostly is between two lists of one store,
+/// which keep their order; else the one that the index finds. `next` then moves past the record.
+VersionList::const_iterator FindFrom(const VersionList& list, VersionList::const_iterator& next,
+                                     const std::string& name) {
+  const auto found = next != list.end() && next->first == name ? next : list.find(name);
+  if (found != list.end()) next = std::next(found);
+  return found;
+}
+
+}  // namespace
+
 VersionDifference CompareVersionLists(const VersionList& remote, const VersionList& local) {
   VersionDifference difference;
   size_t shared = 0;
+  auto nextLocal = local.begin();
   for (const auto& [name, record] : remote) {
-    const auto known = local.find(name);
+    const auto known = FindFrom(local, nextLocal, name);
     shared += known != local.end();
     if (known != local.end() && known->second.MD5 == record.MD5) continue;
     difference.downloads.push_back(record);
     if (known != local.end()) difference.outdated.push_back(name);
   }
+  auto nextRemote = remote.begin();
   for (auto record = local.begin(); shared + difference.leftovers.size() < local.size(); ++record) {
-    if (!remote.contains(record->first)) difference.leftovers.push_back(record->first);
+    if (FindFrom(remote, nextRemote, record->first) == remote.end()) difference.leftovers.push_back(record->first);
   }
   return difference;
 }

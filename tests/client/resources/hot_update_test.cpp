@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "client/resources/up_loader.h"
+#include "client/resources/version_list.h"
 #include "platform/device/application.h"
 #include "support/test_store.h"
 #include "support/world_test.h"
@@ -40,6 +41,43 @@ class HotUpdateTest : public WorldTest {
  private:
   std::string _reports;
 };
+
+// The comparison looks first at the record that follows the last one found, so the order of the lists must not
+// change what it finds.
+TEST(VersionListTest, ListsInAnyOrderCompareAlike) {
+  const auto listOf = [](const std::vector<std::pair<std::string, std::string>>& records) {
+    VersionList list;
+    for (const auto& [name, md5] : records) list[name] = {name, md5};
+    return list;
+  };
+  const auto names = [](const std::vector<FileStat>& records) {
+    std::vector<std::string> all;
+    for (const FileStat& record : records) all.push_back(record.Filename);
+    return all;
+  };
+  const VersionList remote = listOf({{"/a", "1"}, {"/b", "2"}, {"/c", "3"}, {"/d", "4"}, {"/e", "5"}, {"/f", "6"}});
+  const std::string localOrders[] = {"abcdef", "fedcba", "defabc", "acebdf", "xabyczdef", "bdfx", ""};
+  for (const std::string& order : localOrders) {
+    std::vector<std::pair<std::string, std::string>> records;
+    for (const char name : order) records.push_back({fmt::format("/{}", name), name == 'c' ? "changed" : "x"});
+    for (auto& [name, md5] : records) {
+      if (const auto same = remote.find(name); same != remote.end() && name != "/c") md5 = same->second.MD5;
+    }
+    const VersionDifference difference = CompareVersionLists(remote, listOf(records));
+
+    std::vector<std::string> downloads, outdated, leftovers;
+    for (const auto& [name, record] : remote) {
+      if (order.find(name[1]) == order.npos || name == "/c") downloads.push_back(name);
+      if (order.find(name[1]) != order.npos && name == "/c") outdated.push_back(name);
+    }
+    for (const char name : order) {
+      if (!remote.contains(fmt::format("/{}", name))) leftovers.push_back(fmt::format("/{}", name));
+    }
+    EXPECT_EQ(names(difference.downloads), downloads) << order;
+    EXPECT_EQ(difference.outdated, outdated) << order;
+    EXPECT_EQ(difference.leftovers, leftovers) << order;
+  }
+}
 
 TEST_F(HotUpdateTest, OnlyWhatChangedIsFetchedAndLeftoversGoWithTheirRecords) {
   store.Publish({{"/a", "1"}, {"/lua/中 文.lua", "2"}, {"/old", "3"}});
