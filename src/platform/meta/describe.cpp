@@ -7,7 +7,8 @@ namespace {
 
 Method ToMethod(const detail::Binding& binding, unsigned access = kScript, const Defaults* defaults = nullptr) {
   if (!binding.invoke) return {};
-  Method method{binding.invoke, *binding.signature, binding.target, binding.isStatic, binding.isVariadic, access};
+  Method method{binding.invoke, *binding.signature,   binding.target, binding.isStatic, binding.isVariadic,
+                access,         binding.callOnNumbers};
   if (!defaults) return method;
 
   const auto parameters = method.signature.parameters;

@@ -100,7 +100,24 @@ struct FunctionInvoker<T, Pointer, R, std::index_sequence<i...>, Parameters...> 
       AddResults(Call(method.Target<Pointer>(), self, arguments), OwnerOf<T>(self), results);
     }
   }
+
+  static double CallOnNumbers(const Method& method, void* self, [[maybe_unused]] const double* numbers) {
+    if constexpr (std::is_void_v<R>) {
+      CallTarget<T>(method.Target<Pointer>(), self, static_cast<Parameters>(numbers[i])...);
+      return 0;
+    } else {
+      return CallTarget<T>(method.Target<Pointer>(), self, static_cast<Parameters>(numbers[i])...);
+    }
+  }
 };
+
+/// Whether a member can have a Method::NumberCaller: of an object class or class-wide, with only floating-point
+/// parameters, taken as values, and a floating-point result or none.
+template <class T, class R, class... Parameters>
+inline constexpr bool kCallableOnNumbers =
+    (std::is_void_v<T> || ObjectType<T>)&&(std::is_void_v<R> ||
+                                           std::is_floating_point_v<R>)&&(std::is_floating_point_v<Parameters>&&...) &&
+    sizeof...(Parameters) <= Method::kMostNumbers;
 
 template <class T, class Pointer, class Content>
 struct FieldInvoker {
@@ -118,6 +135,13 @@ struct FieldInvoker {
 
   static void Set(const Method& method, void* self, Arguments& arguments, ResultSink&) {
     Slot(method, self) = Argument<Content>(arguments, 0);
+  }
+
+  static double GetNumber(const Method& method, void* self, const double*) { return Slot(method, self); }
+
+  static double SetNumber(const Method& method, void* self, const double* numbers) {
+    Slot(method, self) = static_cast<Content>(numbers[0]);
+    return 0;
   }
 
   static void CopyStraight(const Field& field, Object& from, Object& to) {
@@ -180,6 +204,7 @@ struct Binding {
   decltype(Method::target) target{};
   bool isStatic = false;
   bool isVariadic = false;
+  Method::NumberCaller callOnNumbers = nullptr;
 };
 
 template <class T, class Pointer>
@@ -200,7 +225,9 @@ Binding BindFunction(Pointer pointer) {
     binding.isVariadic = true;
     return binding;
   } else {
-    return Bind<T>(&Invoker::Invoke, kSignature<R, Parameters...>, pointer);
+    Binding binding = Bind<T>(&Invoker::Invoke, kSignature<R, Parameters...>, pointer);
+    if constexpr (kCallableOnNumbers<T, R, Parameters...>) binding.callOnNumbers = &Invoker::CallOnNumbers;
+    return binding;
   }
 }
 
@@ -227,9 +254,14 @@ Binding BindStatic(R (*function)(Parameters...)) {
 template <class T, class Content, class Pointer>
 std::pair<Binding, Binding> BindField(Pointer pointer) {
   using Invoker = FieldInvoker<T, Pointer, Content>;
+  Binding get = Bind<T>(&Invoker::Get, kSignature<Content>, pointer);
   Binding set;
-  if constexpr (!std::is_const_v<Content>) set = Bind<T>(&Invoker::Set, kSignature<void, Content>, pointer);
-  return {Bind<T>(&Invoker::Get, kSignature<Content>, pointer), set};
+  if constexpr (kCallableOnNumbers<T, Content>) get.callOnNumbers = &Invoker::GetNumber;
+  if constexpr (!std::is_const_v<Content>) {
+    set = Bind<T>(&Invoker::Set, kSignature<void, Content>, pointer);
+    if constexpr (kCallableOnNumbers<T, void, Content>) set.callOnNumbers = &Invoker::SetNumber;
+  }
+  return {get, set};
 }
 
 /// A lambda without captures becomes a plain pointer, so that all those of one signature share an invoker.

@@ -71,6 +71,10 @@ class ResultSink {
 struct Method {
   /// `self` is an Object* or points at a compound.
   using Invoker = void (*)(const Method& method, void* self, Arguments& arguments, ResultSink& results);
+  /// Calls with one double for each parameter and gives the result, or 0 when there is none. `self` is an Object*.
+  using NumberCaller = double (*)(const Method& method, void* self, const double* numbers);
+  /// The most parameters that a NumberCaller takes.
+  static constexpr size_t kMostNumbers = 4;
 
   Invoker invoke = nullptr;
   Signature signature;
@@ -80,6 +84,9 @@ struct Method {
   /// Takes any arguments, as they come.
   bool isVariadic = false;
   unsigned access = kScript;
+  /// For a member of an object class, or a class-wide one, whose parameters are all floating-point numbers and whose
+  /// result is one or nothing: the same call without Values or virtual calls. Null for any other.
+  NumberCaller callOnNumbers = nullptr;
   /// For the last parameters.
   std::vector<Value> defaults;
   /// The parameters' names, parted by commas, each callback's own after it in brackets: "code, done(ok, text)". Empty

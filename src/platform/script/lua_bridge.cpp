@@ -347,8 +347,8 @@ void LuaBridge::PushCallSite(lua_State* lua, const TypeInfo& type, std::string_v
                              std::span<const Method> overloads) {
   // Lua collects it with the function. A full userdata is quicker to read than a light one.
   static_assert(std::is_trivially_destructible_v<LuaCallSite>);
-  new (lua_newuserdata(lua, sizeof(LuaCallSite))) LuaCallSite(*this, type, name, overloads);
-  lua_pushcclosure(lua, &LuaCallSite::Dispatch, 1);
+  const auto* site = new (lua_newuserdata(lua, sizeof(LuaCallSite))) LuaCallSite(*this, type, name, overloads);
+  lua_pushcclosure(lua, site->Entry(), 1);
 }
 
 /// The name "()" asks for the constructors, and so does "New" unless a method has that name.

@@ -132,6 +132,15 @@ class ResultPusher final : public ResultSink {
   int _count = 0;
 };
 
+/// False when one of the `count` values from `first` on is not a number.
+bool ReadNumbers(lua_State* lua, int first, int count, double* numbers) {
+  for (int i = 0; i < count; ++i) {
+    if (lua_type(lua, first + i) != LUA_TNUMBER) return false;
+    numbers[i] = lua_tonumber(lua, first + i);
+  }
+  return true;
+}
+
 void RefuseSurplus(lua_State* lua, int first, int wanted, int count) {
   while (count >= first + wanted && lua_isnil(lua, count)) --count;
   if (count >= first + wanted) throw Error("takes {} arguments, got {}", wanted, count - first + 1);
@@ -139,16 +148,52 @@ void RefuseSurplus(lua_State* lua, int first, int wanted, int count) {
 
 }  // namespace
 
-// Every call from Lua passes here. Where its code happened to fall within a cache line moved the time of a call by
-// a sixth, so it starts on one.
+LuaCallSite::LuaCallSite(LuaBridge& bridge, const TypeInfo& type, std::string_view name,
+                         std::span<const Method> overloads)
+    : _bridge(bridge), _type(type), _name(name), _overloads(overloads), _ofCompound(!type.Parts().empty()) {
+  if (overloads.size() != 1 || !overloads[0].callOnNumbers) return;
+  const Method& method = overloads[0];
+  _onNumbers = {method.callOnNumbers, method.isStatic ? 1 : 2, static_cast<int>(method.signature.parameters.size()),
+                !method.signature.results.empty()};
+}
+
+inline const LuaCallSite& LuaCallSite::At(lua_State* lua) {
+  return *static_cast<const LuaCallSite*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
+
+// Nearly every call from Lua passes here or through CallOnNumbers. Where their code happened to fall within a cache
+// line moved the time of a call by a sixth, so each starts on one.
 [[gnu::aligned(64)]] int LuaCallSite::Dispatch(lua_State* lua) {
-  const auto& site = *static_cast<const LuaCallSite*>(lua_touserdata(lua, lua_upvalueindex(1)));
+  const LuaCallSite& site = At(lua);
   try {
     return site.Call(lua);
   } catch (const std::exception& error) {
-    PushErrorAtCaller(lua, fmt::format("{}.{}: {}", site._type.Name(), site._name, error.what()).c_str());
+    site.PushFailure(lua, error);
   }
   return lua_error(lua);
+}
+
+[[gnu::aligned(64)]] int LuaCallSite::CallOnNumbers(lua_State* lua) {
+  const LuaCallSite& site = At(lua);
+  const auto& [call, first, count, givesResult] = site._onNumbers;
+  std::array<double, Method::kMostNumbers> numbers;
+  if (lua_gettop(lua) != first + count - 1 || !ReadNumbers(lua, first, count, numbers.data())) return Dispatch(lua);
+  Object* self = nullptr;
+  if (first == 2 && !(self = site.FindSelf(lua))) return Dispatch(lua);
+
+  try {
+    const double result = call(site._overloads[0], self, numbers.data());
+    if (!givesResult) return 0;
+    lua_pushnumber(lua, result);
+    return 1;
+  } catch (const std::exception& error) {
+    site.PushFailure(lua, error);
+  }
+  return lua_error(lua);
+}
+
+void LuaCallSite::PushFailure(lua_State* lua, const std::exception& error) const {
+  PushErrorAtCaller(lua, fmt::format("{}.{}: {}", _type.Name(), _name, error.what()).c_str());
 }
 
 // Inlined into Dispatch: every call from Lua passes here.
@@ -196,10 +241,15 @@ const Method& LuaCallSite::Choose(lua_State* lua, int count) const {
   throw Error("no form takes ({})", kinds);
 }
 
-inline Object* LuaCallSite::ReadSelf(lua_State* lua) const {
+inline Object* LuaCallSite::FindSelf(lua_State* lua) const {
   const Anchor* anchor = LuaBridge::AnchorAt(lua, 1);
   Object* self = anchor ? anchor->Get() : nullptr;
-  if (!self || !self->Type().IsA(_type)) RefuseSelf(lua);
+  return self && self->Type().IsA(_type) ? self : nullptr;
+}
+
+inline Object* LuaCallSite::ReadSelf(lua_State* lua) const {
+  Object* self = FindSelf(lua);
+  if (!self) RefuseSelf(lua);
   return self;
 }
 

@@ -30,7 +30,10 @@ class Seat : public ScriptComponent {
         .Field("changed", &Seat::changed, kScript | kReadOnly)
         .Field("hidden", &Seat::hidden, kSaved)
         .StaticField("round", &round)
+        .Field("weight", &Seat::weight, kScript)
         .Method("Ask", [](Seat& self, int tile) { return self.ask(tile, self); })
+        .Method("Lean", &Seat::Lean)
+        .Static("Half", [](double number) { return number / 2; })
         .Static("Kind", [](int) { return "int"; })
         .Static("Kind", [](float) { return "float"; })
         .Static("Kind", [](const std::string&) { return "text"; })
@@ -44,7 +47,13 @@ class Seat : public ScriptComponent {
         .Static("Size", [](ByteView bytes) { return bytes.size(); });
   }
 
+  double Lean(double by, float times) {
+    if (std::isnan(by)) throw Error("leans by no number");
+    return weight += by * times;
+  }
+
   static inline int round = 1;
+  double weight = 0;
   int score = 0;
   int64_t id = 0;
   uint64_t mask = 0;
@@ -78,8 +87,11 @@ TEST_F(BindingTest, FieldsAndMethodsReachTheObjectAndItsBases) {
     assert(rawequal(seat, seat.sceneObject:GetComponent(Test.Seat)) and seat == seat:GetComponent "Test.Seat")
     equal(tostring(seat), [[East (Test.Seat)]])
     equal(Engine.SceneObject("Made").name, Engine.SceneObject.New("Made").name)
+    seat.weight = 0.25
+    equal({ seat:Lean(1, 2), seat:Lean(1, 0.5, nil), seat.weight, Test.Seat.Half(3) }, { 2.25, 2.75, 2.75, 1.5 })
   )");
   EXPECT_EQ(seat->score, 7);
+  EXPECT_EQ(seat->weight, 2.75);
   EXPECT_EQ(seat->note, std::nullopt);
 }
 
@@ -142,6 +154,14 @@ TEST_F(BindingTest, MistakesAreErrorsThatNameClassAndMember) {
       ["seat.Ask(io.stdout, 1)"] = "Test.Seat.Ask: called on",
       ["seat.Ask(seat.transform, 1)"] = "Test.Seat.Ask: called on Engine.Transform",
       ["seat:Ask(1, 2)"] = "Test.Seat.Ask: takes 1 arguments, got 2",
+      ["seat.Lean(1, 2)"] = "Test.Seat.Lean: called on number",
+      ["seat.Lean(io.stdout, 1, 2)"] = "Test.Seat.Lean: called on",
+      ["seat:Lean(1)"] = "Test.Seat.Lean: argument 2: expected number, got nil",
+      ["seat:Lean('many', 1)"] = "Test.Seat.Lean: argument 1: expected number, got string",
+      ["seat:Lean(1, 2, 3)"] = "Test.Seat.Lean: takes 2 arguments, got 3",
+      ["seat:Lean(0/0, 1)"] = "Test.Seat.Lean: leans by no number",
+      ["seat.weight = {}"] = "Test.Seat.weight: argument 1: expected number, got table",
+      ["Test.Seat.Half()"] = "Test.Seat.Half: argument 1: expected number, got nil",
       ["Test.Seat.Divide('a', {})"] = "Test.Seat.Divide: argument 1: expected integer, got string",
       ["Test.Seat.Kind(true)"] = "Test.Seat.Kind: no form takes (boolean)",
       ["Test.Seat()"] = "Test.Seat has no constructor",
@@ -182,6 +202,7 @@ TEST_F(BindingTest, ADestroyedObjectIsAnError) {
   for (int i = 0; i < 2; ++i, Step()) {
     Lua(R"(
       raises("destroyed", function() return seat.score end)
+      raises("destroyed", function() return seat:Lean(1, 1) end)
       raises("destroyed", function() return #tiles end)
       raises("destroyed", function() Engine.SceneObject().transform:SetParent(transform) end)
       equal(Engine.Object.IsAlive(seat), false)
