@@ -14,6 +14,8 @@ namespace parlour {
 namespace {
 
 uint64_t drawCalls = 0;
+/// The screen's, as RenderTexture::StaleDepth.
+std::optional<PixelRect> staleScreenDepth;
 
 void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
@@ -70,6 +72,7 @@ bool MapsUnitsToPixels(const Matrix4& viewProjection, PixelRect viewport) {
 
 Painter::Painter(RenderTexture* target, std::optional<PixelRect> viewport)
     : _target(target),
+      _staleDepth(target ? target->StaleDepth() : staleScreenDepth),
       _bounds(target ? target->Bounds() : PixelRect{0, 0, Screen::Width(), Screen::Height()}),
       _viewport(viewport.value_or(_bounds)) {
   if (!GpuObject::IsContextAvailable()) throw Error("there is nothing to draw on");
@@ -107,9 +110,19 @@ void Painter::Clear(Color color) {
 }
 
 void Painter::ClearDepth() {
+  // One clear that waits stands for both where the new one covers the old.
+  if (_staleDepth && _staleDepth->Intersection(_box) != *_staleDepth) ClearStaleDepth();
+  _staleDepth = _box;
+}
+
+void Painter::ClearStaleDepth() {
+  if (!_staleDepth) return;
+  const PixelRect box = _box;
+  SetBox(*std::exchange(_staleDepth, std::nullopt));
   glDepthMask(GL_TRUE);
-  // The two share their memory, so clearing both is the cheaper.
-  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  // The two share their memory, so clearing both is the cheaper; but the stencil of a shape clip is in use.
+  glClear(_stencilDepth == 0 ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+  SetBox(box);
 }
 
 Bitmap Painter::Read(PixelRect region) {
@@ -146,6 +159,7 @@ void Painter::Draw(GpuMesh& mesh, IndexRange range, const Material& material, Te
       SetNumbers(uniform, ValueOf(name, material));
     }
   }
+  if (_hasDepth && shader->GetDepth() != Shader::Depth::Off) ClearStaleDepth();
   SetState(*shader, transform);
   mesh.Draw(range);
   ++drawCalls;

@@ -28,6 +28,8 @@ class Painter {
   static uint64_t DrawCalls();
 
   void Clear(Color color);
+  /// Clears depth and stencil within the box. Most frames never test depth, and a software rasteriser spends about
+  /// as long on clearing it as on a twentieth of a busy frame, so the clear waits for the first draw that tests it.
   void ClearDepth();
   /// What lies outside the target is transparent black.
   Bitmap Read(PixelRect region);
@@ -56,10 +58,14 @@ class Painter {
   void SetBox(PixelRect box);
   std::optional<PixelRect> UprightBox(const std::array<Vector3, 4>& corners) const;
   void ChangeStencil(const Clip& clip, int step);
+  /// Carries out a clear that ClearDepth left waiting.
+  void ClearStaleDepth();
   void SetState(const Shader& shader, const Matrix4& transform) const;
   Vector4 ValueOf(const std::string& uniform, const Material& material) const;
 
   RenderTexture* _target;
+  /// The target's: where its depth and stencil are still to be cleared.
+  std::optional<PixelRect>& _staleDepth;
   PixelRect _bounds;
   PixelRect _viewport;
   PixelRect _box;

@@ -57,6 +57,7 @@ Bitmap RenderTexture::Read(PixelRect region) { return Painter(this).Read(region)
 void RenderTexture::Release() {
   _framebuffer.Reset();
   _depthAndStencil.Reset();
+  _staleDepth.reset();
   _texture.Reset();
 }
 

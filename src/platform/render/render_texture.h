@@ -31,6 +31,8 @@ class RenderTexture final : public Texture {
   void Release();
 
   unsigned Framebuffer();
+  /// For the painter: the part of its depth and stencil that is to be cleared before they are next used.
+  std::optional<PixelRect>& StaleDepth() { return _staleDepth; }
 
  private:
   void Upload() override;
@@ -39,6 +41,7 @@ class RenderTexture final : public Texture {
   RenderTextureFormat _format;
   GpuObject _framebuffer{GpuObject::Kind::Framebuffer};
   GpuObject _depthAndStencil{GpuObject::Kind::Renderbuffer};
+  std::optional<PixelRect> _staleDepth;
 };
 
 }  // namespace parlour

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "platform/render/camera.h"
+#include "platform/render/painter.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "support/log_capture.h"
@@ -118,6 +119,48 @@ TEST_F(DrawingTest, CamerasStackWithTheirOwnLayersAndViewports) {
   second.rect = {0, 0, 0.2f, 0.2f};
   EXPECT_THAT((std::array{PixelAt(1, 1), PixelAt(10, 10), PixelAt(25, 25), PixelAt(50, 50)}),
               ElementsAre(IsColor("black"), IsColor("lime"), IsColor("blue"), IsColor("red")));
+}
+
+// The clear of depth waits for the first draw that tests depth. Here that draw comes inside two clips: one narrows the
+// box that is drawn in, the other is in the stencil.
+TEST_F(DrawingTest, ADepthClearThatWaitsClearsAllThatItWasAskedToAndKeepsTheClips) {
+  const auto target = New<RenderTexture>(100, 100, 24);
+  camera.targetTexture = target;
+  const auto quad = [](float left, float z) {
+    auto mesh = std::make_unique<GpuMesh>();
+    const Vertex corners[] = {{.position = {left, -50, z}},
+                              {.position = {left, 50, z}},
+                              {.position = {50, 50, z}},
+                              {.position = {50, -50, z}}};
+    const uint32_t indices[] = {0, 1, 2, 2, 3, 0};
+    mesh->Upload(corners, indices);
+    return mesh;
+  };
+  const auto near = quad(-50, 0);
+  const auto far = quad(-50, 5);
+  const auto right = quad(0, 0);
+  const auto painted = [&](std::string_view color) {
+    const auto material = New<Material>(*Shader::Find(Shader::kMesh));
+    material->SetColor(Material::kMainColor, HtmlColor(color));
+    return material;
+  };
+  {
+    Painter painter(camera);
+    painter.ClearDepth();
+    painter.Draw(*near, {0, 6}, *painted("red"));
+  }
+  Painter painter(camera);
+  painter.Clear(Color::Black());
+  painter.ClearDepth();
+  painter.PushRectClip({Vector3(0, -50, 0), Vector3(0, 50, 0), Vector3(50, 50, 0), Vector3(50, -50, 0)}, *right,
+                       {0, 6});
+  painter.PushShapeClip(*right, {0, 6}, nullptr);
+  painter.Draw(*near, {0, 6}, *painted("red"));
+  painter.PopClip();
+  painter.PopClip();
+  painter.Draw(*far, {0, 6}, *painted("lime"));
+  const Bitmap pixels = painter.Read({0, 0, 100, 100});
+  EXPECT_THAT((std::array{pixels.At(25, 50), pixels.At(75, 50)}), ElementsAre(IsColor("lime"), IsColor("red")));
 }
 
 TEST_F(DrawingTest, ScriptsCaptureTheScreenAndRenderTextures) {
