@@ -58,11 +58,13 @@ std::string WriteLocalVersionList(const VersionList& list) {
 
 namespace {
 
-/// The record of `list` that has the name: `next` when that is it, as it mostly is between two lists of one store,
-/// which keep their order; else the one that the index finds. `next` then moves past the record.
+/// The record of `list` that has the name. Two lists of one store keep their order, so it is mostly `next`, or the one
+/// after it where the other list lacks a record; the index finds any other. `next` then moves past the record.
 VersionList::const_iterator FindFrom(const VersionList& list, VersionList::const_iterator& next,
                                      const std::string& name) {
-  const auto found = next != list.end() && next->first == name ? next : list.find(name);
+  const auto holds = [&](VersionList::const_iterator record) { return record != list.end() && record->first == name; };
+  auto found = next;
+  if (!holds(found) && !(found != list.end() && holds(++found))) found = list.find(name);
   if (found != list.end()) next = std::next(found);
   return found;
 }
