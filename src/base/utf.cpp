@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -31,19 +32,26 @@ Result Recode(Text text, Append append) {
   return result;
 }
 
-/// How many bytes from the start are well-formed UTF-8. ASCII goes eight bytes at a time.
+/// How many bytes from the start are well-formed UTF-8. ASCII goes sixteen bytes at a time, and the ASCII before
+/// another byte in one step.
 size_t WellFormedLength(std::string_view text) {
+  constexpr uint64_t kHighBits = 0x8080808080808080;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const size_t size = text.size();
   size_t position = 0;
   while (position < size) {
-    uint64_t eight;
-    if (size - position >= sizeof eight) {
-      std::memcpy(&eight, bytes + position, sizeof eight);
-      if ((eight & 0x8080808080808080) == 0) {
-        position += sizeof eight;
+    if (size - position >= 16) {
+      uint64_t first;
+      uint64_t second;
+      std::memcpy(&first, bytes + position, sizeof first);
+      std::memcpy(&second, bytes + position + sizeof first, sizeof second);
+      if (((first | second) & kHighBits) == 0) {
+        position += 16;
         continue;
       }
+      static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+      const uint64_t high = first & kHighBits;
+      position += high ? std::countr_zero(high) / 8 : 8 + std::countr_zero(second & kHighBits) / 8;
     }
     const unsigned char lead = bytes[position];
     if (lead < 0x80) {

@@ -32,18 +32,22 @@ TEST(BaseTest, TextIsRecodedAndMended) {
 }
 
 // Well-formed stretches are copied whole. Whatever the bytes, the result is that of reading every code point and
-// writing it again: here for each lead byte with seconds and thirds at the edges of their ranges, after enough ASCII
-// for the eight-byte steps.
+// writing it again: here for each lead byte with seconds and thirds at the edges of their ranges, after ASCII that
+// the sixteen-byte steps skip in either of their halves.
 TEST(BaseTest, DecodingCopiesWhatIsWellFormed) {
   const std::string_view seconds = "\x00\x41\x7F\x80\x8F\x90\x9F\xA0\xBF\xC0\xFF"sv;
   const std::string_view thirds = "\x41\x80\xBF"sv;
-  for (int lead = 0; lead < 256; ++lead) {
-    for (const char second : seconds) {
-      for (const char third : thirds) {
-        for (const char fourth : thirds) {
-          const std::string bytes = "0123456789"s + static_cast<char>(lead) + second + third + fourth + "中🀄 0123456";
-          ASSERT_EQ(DecodeUtf8(bytes), ToUtf8(ToUtf32(bytes))) << ToHex(bytes);
-          ASSERT_EQ(DecodeUtf8(bytes.substr(10, 3)), ToUtf8(ToUtf32(bytes.substr(10, 3)))) << ToHex(bytes);
+  for (const std::string_view ascii : {"0123"sv, "0123456789"sv}) {
+    for (int lead = 0; lead < 256; ++lead) {
+      for (const char second : seconds) {
+        for (const char third : thirds) {
+          for (const char fourth : thirds) {
+            const std::string bytes =
+                std::string(ascii) + static_cast<char>(lead) + second + third + fourth + "中🀄 0123456";
+            ASSERT_EQ(DecodeUtf8(bytes), ToUtf8(ToUtf32(bytes))) << ToHex(bytes);
+            const std::string_view part = std::string_view(bytes).substr(ascii.size(), 3);
+            ASSERT_EQ(DecodeUtf8(part), ToUtf8(ToUtf32(part))) << ToHex(bytes);
+          }
         }
       }
     }
