@@ -1,5 +1,6 @@
 #include "platform/script/lua_call_site.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -196,7 +197,7 @@ void LuaCallSite::PushFailure(lua_State* lua, const std::exception& error) const
   PushErrorAtCaller(lua, fmt::format("{}.{}: {}", _type.Name(), _name, error.what()).c_str());
 }
 
-// Inlined into Dispatch: every call from Lua passes here.
+// Inlined into Dispatch.
 [[gnu::always_inline]] inline int LuaCallSite::Call(lua_State* lua) const {
   const int count = lua_gettop(lua);
   const Method& method = _overloads.size() == 1 ? _overloads[0] : Choose(lua, count);
