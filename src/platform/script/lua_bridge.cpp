@@ -18,6 +18,7 @@ constexpr int64_t kLargestExactInteger = int64_t{1} << 53;
 int ReleaseUserdata(lua_State* lua) {
   if (LuaUserdata* data = LuaUserdata::At(lua, 1)) {
     data->mark = nullptr;
+    if (LuaUserdata::lastFound == data) LuaUserdata::lastFound = nullptr;
     data->anchor->Release();
   }
   return 0;

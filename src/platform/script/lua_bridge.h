@@ -12,7 +12,7 @@ namespace parlour {
 
 class LuaReference;
 
-/// What a script holds for an object. The mark tells it from other userdata of the same size.
+/// What a script holds for an object. The mark tells it from other userdata of the same size; the finaliser clears it.
 struct LuaUserdata {
   static constexpr char kMark = 0;
   const char* mark;
@@ -21,8 +21,14 @@ struct LuaUserdata {
   /// Null when the value is something else.
   static LuaUserdata* At(lua_State* lua, int index) {
     auto* data = static_cast<LuaUserdata*>(lua_touserdata(lua, index));
-    return data && lua_objlen(lua, index) == sizeof(LuaUserdata) && data->mark == &kMark ? data : nullptr;
+    // Most calls are on the object of the call before, whose memory Lua cannot have reused while it is not finalised.
+    if (data == lastFound) return data;
+    if (!data || lua_objlen(lua, index) != sizeof(LuaUserdata) || data->mark != &kMark) return nullptr;
+    return lastFound = data;
   }
+
+  /// What At found last, until its finaliser runs. Main thread only, as the bridge.
+  static inline LuaUserdata* lastFound = nullptr;
 };
 
 /// Owns a Lua state and moves values in and out of it. Private to this folder; main thread only.

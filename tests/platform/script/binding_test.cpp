@@ -210,6 +210,24 @@ TEST_F(BindingTest, ADestroyedObjectIsAnError) {
   }
 }
 
+// A table with weak keys still holds a userdata that has been finalised, until the next collection.
+TEST_F(BindingTest, AFinalisedUserdataNoLongerStandsForItsObject) {
+  Lua(R"(
+    local held = setmetatable({}, { __mode = "k" })
+    do
+      local object = Engine.SceneObject("Kept")
+      held[object] = object.name
+    end
+    collectgarbage()
+    local left = 0
+    for object in pairs(held) do
+      left = left + 1
+      raises("called on", function() return object.name end)
+    end
+    equal(left, 1)
+  )");
+}
+
 TEST_F(BindingTest, SixtyFourBitIntegersAreExact) {
   Lua(R"(
     seat.id = -2^53
