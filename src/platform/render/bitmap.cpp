@@ -180,12 +180,13 @@ std::string Bitmap::EncodeJpeg(int quality) const {
 }
 
 struct PendingPicture::State {
-  enum class Stage { Waiting, Decoding, Done };
+  /// Taken: the pixels have been handed out, and whoever asks again decodes them again, but not in the background.
+  enum class Stage { Waiting, Decoding, Done, Taken };
 
   /// Whoever comes first decodes it. False when another has, or is at it.
-  bool Claim() {
+  bool Claim(bool inBackground) {
     const std::lock_guard lock(mutex);
-    if (stage != Stage::Waiting) return false;
+    if (stage != Stage::Waiting && (inBackground || stage != Stage::Taken)) return false;
     stage = Stage::Decoding;
     return true;
   }
@@ -198,7 +199,6 @@ struct PendingPicture::State {
     } catch (...) {
       error = std::current_exception();
     }
-    bytes = {};
     const std::lock_guard lock(mutex);
     stage = Stage::Done;
     done.notify_all();
@@ -233,7 +233,7 @@ class PictureQueue {
         const std::shared_ptr picture = _pictures.front().lock();
         _pictures.pop_front();
         lock.unlock();
-        if (picture && picture->Claim()) picture->Decode();
+        if (picture && picture->Claim(true)) picture->Decode();
       }
     }).detach();
   }
@@ -255,12 +255,10 @@ PendingPicture::PendingPicture(std::string bytes) : _state(std::make_shared<Stat
 
 std::vector<uint8_t> PendingPicture::TakePixels() {
   State& state = *_state;
-  if (state.Claim()) {
-    state.Decode();
-  } else {
-    std::unique_lock lock(state.mutex);
-    state.done.wait(lock, [&] { return state.stage == State::Stage::Done; });
-  }
+  if (state.Claim(false)) state.Decode();
+  std::unique_lock lock(state.mutex);
+  state.done.wait(lock, [&] { return state.stage == State::Stage::Done; });
+  state.stage = State::Stage::Taken;
   if (state.error) std::rethrow_exception(state.error);
   return std::move(state.pixels);
 }

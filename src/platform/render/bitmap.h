@@ -48,6 +48,7 @@ class Bitmap {
 
 /// A PNG or JPEG picture that a thread in the background decodes, in the order in which they were made. Whoever needs
 /// the pixels before that thread has come to them decodes them there and then, so that nobody waits behind others.
+/// It keeps its bytes, which are far smaller than its pixels, so that they can be decoded again.
 class PendingPicture {
  public:
   /// Reads the size at once. Throws as Bitmap::Decode does for bytes that do not begin as a picture's.
@@ -56,7 +57,7 @@ class PendingPicture {
   int Width() const { return _width; }
   int Height() const { return _height; }
   /// The pixels that Bitmap::Decode gives, as bytes, waiting for them if they are being decoded. Throws what decoding
-  /// threw. Once only.
+  /// threw. Each later call decodes them afresh, there and then.
   std::vector<uint8_t> TakePixels();
 
   /// Shared with the thread that decodes it.

@@ -173,7 +173,7 @@ Texture2D::Texture2D(const Bitmap& picture, bool mipmaps) : Texture2D(1, 1, Text
 Texture2D::Texture2D(PendingPicture picture, bool mipmaps) : Texture2D(1, 1, TextureFormat::Rgba, mipmaps) {
   SetSize(picture.Width(), picture.Height());
   _bytes.clear();
-  _pending.emplace(std::move(picture));
+  _picture.emplace(std::move(picture));
 }
 
 Texture2D& Texture2D::White() {
@@ -183,11 +183,15 @@ Texture2D& Texture2D::White() {
 }
 
 void Texture2D::AwaitPixels() const {
-  if (!_pending) return;
-  PendingPicture pending = *std::exchange(_pending, std::nullopt);
-  // Transparent, should the decoding fail.
+  if (!_picture || !_bytes.empty()) return;
+  // Transparent, should the decoding fail; they are then no longer the picture's.
   _bytes.assign(OffsetOf(0, Height()), 0);
-  _bytes = pending.TakePixels();
+  try {
+    _bytes = _picture->TakePixels();
+  } catch (...) {
+    _picture.reset();
+    throw;
+  }
 }
 
 void Texture2D::SettlePixels() const {
@@ -199,7 +203,7 @@ void Texture2D::SettlePixels() const {
 }
 
 void Texture2D::Take(const Bitmap& picture) {
-  _pending.reset();
+  _picture.reset();
   SetSize(picture.width, picture.height);
   _format = TextureFormat::Rgba;
   const uint8_t* first = &picture.pixels[0].r;
@@ -209,7 +213,7 @@ void Texture2D::Take(const Bitmap& picture) {
 void Texture2D::Resize(int width, int height) {
   const PixelRect kept = Bounds().Intersection({0, 0, width, height});
   const size_t oldRowSize = OffsetOf(0, 1);
-  std::vector<uint8_t>& bytes = Bytes();
+  std::vector<uint8_t>& bytes = ChangedBytes();
   SetSize(width, height);
   const std::vector<uint8_t> old = std::exchange(bytes, std::vector<uint8_t>(OffsetOf(0, height)));
   for (int y = 0; y < kept.height; ++y) {
@@ -224,7 +228,7 @@ Color32 Texture2D::Load(int x, int y) const {
 }
 
 void Texture2D::Store(int x, int y, Color32 color) {
-  std::memcpy(&Bytes()[OffsetOf(x, y)], _format == TextureFormat::Alpha ? &color.a : &color.r, PixelSize());
+  std::memcpy(&ChangedBytes()[OffsetOf(x, y)], _format == TextureFormat::Alpha ? &color.a : &color.r, PixelSize());
 }
 
 Color32 Texture2D::Pixel(int x, int y) const {
@@ -279,7 +283,7 @@ void Texture2D::SetBytes(PixelRect region, std::span<const uint8_t> bytes) {
   if (count == 0) return;
   const size_t rowSize = region.width * PixelSize();
   for (int y = 0; y < region.height; ++y) {
-    std::copy_n(&bytes[y * rowSize], rowSize, &Bytes()[OffsetOf(region.x, region.y + y)]);
+    std::copy_n(&bytes[y * rowSize], rowSize, &ChangedBytes()[OffsetOf(region.x, region.y + y)]);
   }
   _changed = _changed.Union(region);
 }
@@ -313,7 +317,12 @@ void Texture2D::Upload() {
     _changed = Bounds();
   }
   const PixelRect changed = std::exchange(_changed, {});
-  if (!changed.IsEmpty()) Send(changed, _format, &Bytes()[OffsetOf(changed.x, changed.y)]);
+  if (changed.IsEmpty()) return;
+  Send(changed, _format, &Bytes()[OffsetOf(changed.x, changed.y)]);
+  if (!_picture) return;
+  // The graphics card has them now, and the picture can give them again.
+  _bytes.clear();
+  _bytes.shrink_to_fit();
 }
 
 Bitmap Texture2D::ToBitmap() const {

@@ -63,7 +63,8 @@ class Texture : public Asset {
 };
 
 /// A texture whose pixels are kept in memory, where they can be read and written. It needs no graphics card until it
-/// is drawn; then only the region that has changed is sent.
+/// is drawn; then only the region that has changed is sent. The pixels of a picture that nobody has changed are kept
+/// as the picture, once the graphics card has them, and decoded again for whoever needs them after that.
 class Texture2D final : public Texture {
   PARLOUR_CLASS(Texture2D, Texture, "Engine.Texture2D");
 
@@ -111,9 +112,15 @@ class Texture2D final : public Texture {
   size_t CheckRegion(PixelRect region) const;
   size_t PixelSize() const { return static_cast<size_t>(_format); }
   size_t OffsetOf(int x, int y) const { return (static_cast<size_t>(y) * Width() + x) * PixelSize(); }
-  std::vector<uint8_t>& Bytes() const {
-    if (_pending) [[unlikely]]
+  const std::vector<uint8_t>& Bytes() const {
+    if (_picture && _bytes.empty()) [[unlikely]]
       SettlePixels();
+    return _bytes;
+  }
+  /// For a change: the pixels are no longer the picture's.
+  std::vector<uint8_t>& ChangedBytes() {
+    Bytes();
+    _picture.reset();
     return _bytes;
   }
   void SettlePixels() const;
@@ -123,8 +130,9 @@ class Texture2D final : public Texture {
 
   TextureFormat _format;
   bool _mipmaps;
-  // The pixels come from the pending picture when they are first needed, also by a reader.
-  mutable std::optional<PendingPicture> _pending;
+  // The picture that the pixels are, while nobody has changed them. They come from it when they are needed, also by a
+  // reader; until then the bytes are empty.
+  mutable std::optional<PendingPicture> _picture;
   mutable std::vector<uint8_t> _bytes;
   PixelRect _changed;
 };

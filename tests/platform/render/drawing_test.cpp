@@ -217,6 +217,33 @@ TEST_F(DrawingTest, ATextureShowsItsChangesAndGrows) {
   EXPECT_THAT((std::array{PixelAt(37, 37), PixelAt(50, 50)}), ElementsAre(IsColor("red"), IsColor("black")));
 }
 
+TEST_F(DrawingTest, APictureDrawnKeepsItsPixelsAndItsChanges) {
+  Bitmap picture(3, 3, {0, 0, 255, 255});
+  picture.At(1, 1) = {255, 0, 0, 255};
+  const auto texture = New<Texture2D>(PendingPicture(picture.EncodePng()));
+  texture->filterMode = FilterMode::Point;
+  MeshRenderer& square = AddSquare("white", {0, 0, 0});
+  square.GetMaterial()->SetTexture(Material::kMainTexture, texture.Get());
+  EXPECT_THAT(PixelAt(50, 50), IsColor("red"));
+  EXPECT_EQ(texture->ToBitmap().pixels, picture.pixels);
+
+  // A change drawn and read again is kept, and the rest is still the picture.
+  texture->SetPixel(1, 1, {0, 255, 0, 255});
+  EXPECT_THAT(PixelAt(50, 50), IsColor("lime"));
+  texture->Resize(4, 4);
+  EXPECT_THAT(PixelAt(35, 35), IsColor("blue"));
+  EXPECT_EQ(texture->Pixel(1, 1), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(texture->Pixel(0, 0), (Color32{0, 0, 255, 255}));
+
+  // A damaged picture is reported once, however often it is drawn and read.
+  const std::string png = picture.EncodePng();
+  const auto damaged = New<Texture2D>(PendingPicture(png.substr(0, png.size() - 20)));
+  square.GetMaterial()->SetTexture(Material::kMainTexture, damaged.Get());
+  EXPECT_THAT(PixelAt(50, 50), IsColor("black"));
+  EXPECT_EQ(damaged->Pixel(1, 1), (Color32{0, 0, 0, 0}));
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("damaged PNG")));
+}
+
 TEST_F(DrawingTest, SettingsChangeThePicture) {
   Bitmap stripes(2, 2, {255, 255, 255, 255});
   stripes.At(0, 0) = stripes.At(0, 1) = {0, 0, 0, 255};
