@@ -38,8 +38,8 @@ void CompareLists(benchmark::State& state) {
   VersionList remote, local;
   for (int i = 0; i < state.range(); ++i) {
     const std::string name = fmt::format("/Android/AssetDataBytes/AssetBundle/{}.bytes", i);
-    if (i % 10 != 0) remote[name] = {name, fmt::format("{:032}", i)};
-    if (i % 10 != 1) local[name] = {name, fmt::format("{:032}", i % 10 == 2 ? 0 : i)};
+    if (i % 10 != 0) remote.Add(name, fmt::format("{:032}", i), 0);
+    if (i % 10 != 1) local.Add(name, fmt::format("{:032}", i % 10 == 2 ? 0 : i), 0);
   }
   for (auto _ : state) benchmark::DoNotOptimize(CompareVersionLists(remote, local));
 }

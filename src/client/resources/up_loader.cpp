@@ -95,12 +95,12 @@ bool UpLoader::TakeRemoteList(std::string_view bytes, const std::string& error) 
     Log::Error("remote version file is empty");
     return false;
   }
-  Remote.clear();
+  Remote.Clear();
   if (const int line = ReadVersionList(DecodeUtf8(bytes), Remote)) {
     Log::Error("remote version file error at line:{}", line);
     return false;
   }
-  Log::Info("Remote.count:{}", Remote.size());
+  Log::Info("Remote.count:{}", Remote.Count());
   return true;
 }
 
@@ -109,28 +109,28 @@ bool UpLoader::TakeLocalList(std::string_view bytes, const std::string& error) {
     Log::Error("local version file error:{}", error);
     return false;
   }
-  Local.clear();
+  Local.Clear();
   AllOriginFilesName.clear();
   if (bytes.empty()) return true;
   if (const int line = ReadLocalVersionList(DecodeUtf8(bytes), Local)) {
     Log::Error("local version file error at line:{}", line);
     return false;
   }
-  Log::Info("Debug.count:{}", Local.size());
+  Log::Info("Debug.count:{}", Local.Count());
   // Compare rewrites a list that has records. One that is only a torn line must lose it too, before the next append.
-  if (Local.empty()) FileSave(Version, "");
+  if (Local.IsEmpty()) FileSave(Version, "");
   return true;
 }
 
 std::vector<FileStat> UpLoader::Compare() {
   // A record outlives its file when a run is killed while it deletes the leftovers, or when something else deletes it.
   // Its name is then no longer held, so that the file is fetched again while the store has it.
-  const bool isRewritten = !Local.empty();
+  const bool isRewritten = !Local.IsEmpty();
   std::vector<std::string> gone;
-  for (const auto& [name, record] : Local) {
-    if (!FileExists(LocalPath(name))) gone.push_back(name);
+  for (const VersionRecord record : Local) {
+    if (!FileExists(LocalPath(record.Filename))) gone.emplace_back(record.Filename);
   }
-  for (const std::string& name : gone) Local.erase(name);
+  for (const std::string& name : gone) Local.Remove(name);
 
   VersionDifference difference = CompareVersionLists(Remote, Local);
   currentTransferred = 0;
@@ -139,7 +139,7 @@ std::vector<FileStat> UpLoader::Compare() {
   if (isRewritten) {
     for (const std::string& name : difference.outdated) {
       RemoveFile(LocalPath(name));
-      Local.erase(name);
+      Local.Remove(name);
     }
     FileSave(Version, WriteLocalVersionList(Local));
   }
@@ -176,7 +176,7 @@ void UpLoader::SaveUpload(const FileStat& record) {
   Log::Info("Save File Path ->{}", target);
   CreateParentFolder(target);
   AppendToFile(target, record.ToLine() + FileStat::LR);
-  Local[record.Filename] = record;
+  Local.Put(record);
 }
 
 void UpLoader::OnDownLoadOver() {
@@ -185,7 +185,7 @@ void UpLoader::OnDownLoadOver() {
   for (const std::string& name : std::vector(AllOriginFilesName)) {
     Log::Info("删除本地遗留文件：{}", name);
     // One that cannot be deleted keeps its record, and is tried again next time.
-    if (Guarded([&] { RemoveFile(LocalPath(name)); })) forgotten += Local.erase(name);
+    if (Guarded([&] { RemoveFile(LocalPath(name)); })) forgotten += Local.Remove(name);
   }
   if (forgotten > 0) Guarded([] { WriteFileAtomically(LocalPath(Version), WriteLocalVersionList(Local)); });
   Log::Info("下载完回调");

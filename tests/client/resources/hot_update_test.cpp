@@ -1,3 +1,5 @@
+#include <random>
+
 #include "base/files.h"
 #include "client/resources/up_loader.h"
 #include "client/resources/version_list.h"
@@ -42,41 +44,92 @@ class HotUpdateTest : public WorldTest {
   std::string _reports;
 };
 
-// The comparison looks first at the record that follows the last one found, so the order of the lists must not
-// change what it finds.
+std::vector<std::string> NamesOf(const auto& records) {
+  std::vector<std::string> names;
+  for (const auto& record : records) names.emplace_back(record.Filename);
+  return names;
+}
+
+// The comparison looks first at the record that follows the last one found, so neither the order of the lists nor
+// the records removed or replaced among them may change what it finds.
 TEST(VersionListTest, ListsInAnyOrderCompareAlike) {
-  const auto listOf = [](const std::vector<std::pair<std::string, std::string>>& records) {
+  using Records = std::vector<std::pair<std::string, std::string>>;
+  const auto listOf = [](const Records& records) {
     VersionList list;
-    for (const auto& [name, md5] : records) list[name] = {name, md5};
+    for (const auto& [name, md5] : records) list.Put({name, md5});
     return list;
   };
-  const auto names = [](const std::vector<FileStat>& records) {
-    std::vector<std::string> all;
-    for (const FileStat& record : records) all.push_back(record.Filename);
-    return all;
+  // Too few to make the list compact itself: the walk must step over the gaps.
+  const auto withGaps = [](const Records& records) {
+    VersionList list;
+    for (size_t i = 0; i < records.size(); ++i) {
+      if (i % 2 == 1) list.Put({records[i].first + "~", ""});
+      list.Put({records[i].first, records[i].second});
+    }
+    for (const auto& [name, md5] : records) list.Remove(name + "~");
+    return list;
+  };
+  const auto replaced = [](const Records& records) {
+    VersionList list;
+    for (const auto& [name, md5] : records) list.Put({name, std::string(md5.size(), '?')});
+    for (const auto& [name, md5] : records) list.Put({name, md5});
+    return list;
   };
   const VersionList remote = listOf({{"/a", "1"}, {"/b", "2"}, {"/c", "3"}, {"/d", "4"}, {"/e", "5"}, {"/f", "6"}});
   const std::string localOrders[] = {"abcdef", "fedcba", "defabc", "acebdf", "xabyczdef", "bdfx", ""};
   for (const std::string& order : localOrders) {
-    std::vector<std::pair<std::string, std::string>> records;
+    Records records;
     for (const char name : order) records.push_back({fmt::format("/{}", name), name == 'c' ? "changed" : "x"});
     for (auto& [name, md5] : records) {
-      if (const auto same = remote.find(name); same != remote.end() && name != "/c") md5 = same->second.MD5;
+      if (const auto same = remote.Find(name); same != remote.end() && name != "/c") md5 = same->MD5;
     }
-    const VersionDifference difference = CompareVersionLists(remote, listOf(records));
-
     std::vector<std::string> downloads, outdated, leftovers;
-    for (const auto& [name, record] : remote) {
+    for (const std::string& name : NamesOf(remote)) {
       if (order.find(name[1]) == order.npos || name == "/c") downloads.push_back(name);
       if (order.find(name[1]) != order.npos && name == "/c") outdated.push_back(name);
     }
     for (const char name : order) {
-      if (!remote.contains(fmt::format("/{}", name))) leftovers.push_back(fmt::format("/{}", name));
+      if (remote.Find(fmt::format("/{}", name)) == remote.end()) leftovers.push_back(fmt::format("/{}", name));
     }
-    EXPECT_EQ(names(difference.downloads), downloads) << order;
-    EXPECT_EQ(difference.outdated, outdated) << order;
-    EXPECT_EQ(difference.leftovers, leftovers) << order;
+    for (const VersionList& local : {listOf(records), withGaps(records), replaced(records)}) {
+      const VersionDifference difference = CompareVersionLists(remote, local);
+      EXPECT_EQ(NamesOf(difference.downloads), downloads) << order;
+      EXPECT_EQ(difference.outdated, outdated) << order;
+      EXPECT_EQ(difference.leftovers, leftovers) << order;
+    }
   }
+}
+
+// Removal leaves a gap that is filled when the gaps outweigh the records, and a replaced MD5 text leaves unused
+// text; through any mix of changes, the list stays the plain one that it stands for.
+TEST(VersionListTest, ChangesKeepFileOrderAndEachNameOnce) {
+  std::mt19937 random(7);
+  VersionList list;
+  std::vector<FileStat> model;
+  for (int step = 0; step < 4000; ++step) {
+    const FileStat record{fmt::format("/{}", random() % 60), fmt::format("{:0{}}", step, random() % 40), random()};
+    const auto held = std::ranges::find(model, record.Filename, &FileStat::Filename);
+    switch (random() % 4) {
+      case 0:
+        EXPECT_EQ(list.Add(record.Filename, record.MD5, record.Size), held == model.end());
+        if (held == model.end()) model.push_back(record);
+        break;
+      case 1:
+        list.Put(record);
+        held == model.end() ? model.push_back(record) : void(*held = record);
+        break;
+      default:
+        EXPECT_EQ(list.Remove(record.Filename), held != model.end());
+        if (held != model.end()) model.erase(held);
+    }
+    ASSERT_EQ(NamesOf(list), NamesOf(model)) << step;
+    for (const FileStat& kept : model) {
+      const auto found = list.Find(kept.Filename);
+      ASSERT_NE(found, list.end());
+      EXPECT_EQ(std::tuple(found->Filename, found->MD5, found->Size), std::tuple(kept.Filename, kept.MD5, kept.Size));
+    }
+  }
+  EXPECT_EQ(list.Count(), model.size());
 }
 
 TEST_F(HotUpdateTest, OnlyWhatChangedIsFetchedAndLeftoversGoWithTheirRecords) {

@@ -49,7 +49,13 @@ void ReadVersionLists(std::string_view bytes) {
   VersionList remote, local;
   ReadVersionList(bytes, remote);
   ReadLocalVersionList(bytes.substr(bytes.size() / 2), local);
-  for (const FileStat& record : CompareVersionLists(remote, local).downloads) record.Admits(bytes);
+  // As a run goes on: the changed records go, and each download comes back.
+  const VersionDifference difference = CompareVersionLists(remote, local);
+  for (const std::string& name : difference.outdated) local.Remove(name);
+  for (const FileStat& record : difference.downloads) {
+    record.Admits(bytes);
+    local.Put(record);
+  }
   WriteLocalVersionList(local);
 }
 
