@@ -100,8 +100,8 @@ TEST(VersionListTest, ListsInAnyOrderCompareAlike) {
   }
 }
 
-// Removal leaves a gap that is filled when the gaps outweigh the records, and a replaced MD5 text leaves unused
-// text; through any mix of changes, the list stays the plain one that it stands for.
+// A removal leaves a gap, closed once the gaps outweigh the records, and a replaced MD5 text leaves text unused:
+// through any mix of changes, the list stays the plain one that it stands for.
 TEST(VersionListTest, ChangesKeepFileOrderAndEachNameOnce) {
   std::mt19937 random(7);
   VersionList list;
