@@ -255,12 +255,16 @@ PendingPicture::PendingPicture(std::string bytes) : _state(std::make_shared<Stat
 
 std::vector<uint8_t> PendingPicture::TakePixels() {
   State& state = *_state;
-  if (state.Claim(false)) state.Decode();
-  std::unique_lock lock(state.mutex);
-  state.done.wait(lock, [&] { return state.stage == State::Stage::Done; });
-  state.stage = State::Stage::Taken;
-  if (state.error) std::rethrow_exception(state.error);
-  return std::move(state.pixels);
+  for (;;) {
+    if (state.Claim(false)) state.Decode();
+    std::unique_lock lock(state.mutex);
+    state.done.wait(lock, [&] { return state.stage != State::Stage::Decoding; });
+    // Another that shares the picture may have taken the pixels first; then they are decoded again.
+    if (state.stage != State::Stage::Done) continue;
+    state.stage = State::Stage::Taken;
+    if (state.error) std::rethrow_exception(state.error);
+    return std::move(state.pixels);
+  }
 }
 
 }  // namespace parlour

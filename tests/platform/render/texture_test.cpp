@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "base/bytes.h"
 #include "base/digest.h"
 #include "platform/assets/unused_assets.h"
@@ -129,6 +131,17 @@ TEST_F(TextureTest, APictureOfABundleIsReadyAtOnceAndItsPixelsWhenNeeded) {
               testing::ElementsAre(HasSubstr("the picture \"read\" cannot be shown: damaged JPEG")));
   EXPECT_EQ(awaited->Pixel(31, 31), (Color32{0, 0, 0, 0}));
   EXPECT_THAT(log.TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(TextureTest, EveryoneWhoTakesAPicturesPixelsGetsThemAll) {
+  const PendingPicture picture(TwoBands().EncodePng());
+  std::vector<std::vector<uint8_t>> taken(4);
+  {
+    std::vector<std::jthread> takers;
+    for (auto& pixels : taken) takers.emplace_back([&, copy = picture]() mutable { pixels = copy.TakePixels(); });
+  }
+  for (const auto& pixels : taken) EXPECT_EQ(pixels.size(), size_t{32 * 32 * 4});
+  EXPECT_EQ(std::memcmp(taken[0].data(), TwoBands().pixels.data(), taken[0].size()), 0);
 }
 
 TEST_F(TextureTest, MistakesInContentAreNamed) {
