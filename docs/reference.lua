@@ -1056,7 +1056,7 @@ Engine.AnimatorGraph = {}
 ---@field RequestAdvertisingId fun(answer?: (fun(id: string, trackingEnabled: boolean, error: string)))
 ---@field Setting fun(key: string): string?
 ---@field ReloadScene fun()
----@field Quit fun()
+---@field Quit fun(exitStatus?: integer)
 Engine.Application = {}
 
 ---@class Engine.Asset: Engine.Object
