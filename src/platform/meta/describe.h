@@ -133,15 +133,15 @@ class TypeBuilder : public MemberCollector {
   /// .Static("DoRequest", &DoRequest).Names("method, reqCode, param, data, callback(success, text), waitResponse").
   /// After a field that holds a callback, or a list or map of them, it names the callback's parameters. Names must be
   /// literals.
-  /// The field described last holds only objects of the class of that full name, which derives from the field's type
-  /// but stands on a floor above the describing class, where it cannot be named.
-  TypeBuilder& Holds(std::string_view className) {
-    NameHeldClass(className);
+  TypeBuilder& Names(std::string_view names) {
+    NameParameters(names);
     return *this;
   }
 
-  TypeBuilder& Names(std::string_view names) {
-    NameParameters(names);
+  /// The field described last holds only objects of the class of that full name, which derives from the field's type
+  /// but stands on a floor above the describing class, where it cannot be named. For the script reference.
+  TypeBuilder& Holds(std::string_view className) {
+    NameHeldClass(className);
     return *this;
   }
 
