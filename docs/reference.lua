@@ -1056,7 +1056,7 @@ Engine.AnimatorGraph = {}
 ---@field RequestAdvertisingId fun(answer?: (fun(id: string, trackingEnabled: boolean, error: string)))
 ---@field Setting fun(key: string): string?
 ---@field ReloadScene fun()
----@field Quit fun()
+---@field Quit fun(exitStatus?: integer)
 Engine.Application = {}
 
 ---@class Engine.Asset: Engine.Object
@@ -3035,7 +3035,7 @@ local _ = {
 ---@field Account string? class-wide
 ---@field Session string? class-wide
 ---@field Default (fun(headers: Map<string, string>, text: string))? class-wide
----@field gameinit Binding.Client? class-wide
+---@field gameinit GameInit? class-wide
 ---@field DoRequest fun(method?: string, reqCode?: string, param?: string, data?: string, callback?: (fun(success: boolean, text: string)), waitResponse: boolean)
 ---@field AddCallback fun(reqCode?: string, handler?: (fun(headers: Map<string, string>, text: string))): boolean
 ---@field LoopSend fun(): Engine.Routine

@@ -26,6 +26,15 @@ void CheckStartScene(SceneObject& scene) {
   }
 }
 
+std::optional<std::string> StartSceneShortfall(SceneObject& scene) {
+  SceneObject* window = scene.FindInTree(GameInit::kUpdateWindow);
+  if (window && window->FindInTree(GameInit::kVersionTip)) return std::nullopt;
+  return fmt::format(
+      "the scene \"{}\" has no {} below an {}, so a client whose version is turned away stays on the "
+      "update window, and the log says only which version is the newest",
+      kStartScene, GameInit::kVersionTip, GameInit::kUpdateWindow);
+}
+
 ApplicationFolder::ApplicationFolder(const Options& options) {
   if (!FolderExists(options.applicationFolder))
     throw Error("there is no application folder {}", options.applicationFolder);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/scene/scene_object.h"
 #include "player/options.h"
 
@@ -27,6 +30,9 @@ class ApplicationFolder {
 /// Throws when the start scene lacks what start-up needs, without which the player would show a blank screen and say
 /// nothing.
 void CheckStartScene(SceneObject& scene);
+/// What the start scene lacks that start-up can do without, though a player would then be stuck without a word; none
+/// when it lacks nothing.
+std::optional<std::string> StartSceneShortfall(SceneObject& scene);
 
 /// Applies the build settings that content relies on: the names of the layers.
 void ApplyContentSettings();

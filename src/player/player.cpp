@@ -27,7 +27,7 @@ Player::~Player() {
   Object::Collect();
 }
 
-void Player::Run(const std::atomic<bool>& interrupted) {
+int Player::Run(const std::atomic<bool>& interrupted) {
   PrepareClient();
   _folder.LoadStartScene();
   double due = _clock.Seconds();
@@ -39,6 +39,7 @@ void Player::Run(const std::atomic<bool>& interrupted) {
     }
     _world.Step();
   }
+  return _world.ExitStatus();
 }
 
 }  // namespace parlour

@@ -26,7 +26,8 @@ class Player {
   ~Player();
 
   /// Loads the start scene and runs frames until the app quits, the frames asked for are done, or `interrupted` is set.
-  void Run(const std::atomic<bool>& interrupted);
+  /// Returns the exit status that the app asked for, 0 unless it asked for one.
+  int Run(const std::atomic<bool>& interrupted);
 
  private:
   const Options _options;

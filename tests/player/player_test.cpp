@@ -28,6 +28,23 @@ TEST(PlayerTest, FramesEndsTheRun) {
   EXPECT_THAT(OutputOf(app.Command({"--headless", "--frames", "3"})), testing::EndsWith("frame 3\n"));
 }
 
+TEST(PlayerTest, AQuitGivesTheProcessItsExitStatus) {
+  const std::pair<const char*, int> cases[] = {
+      {"Engine.Application.Quit()", 0},
+      {"Engine.Application.Quit(1)", 1},
+      // A failure is not hidden by a quit after it, such as the one that ends every test script.
+      {"Engine.Application.Quit(3) Engine.Application.Quit(0)", 3},
+      {"raises('0 to 255, not 256', Engine.Application.Quit, 256) raises('not -1', Engine.Application.Quit, -1)", 0},
+  };
+  for (const auto& [script, status] : cases) {
+    const TestApp app(script);
+    Process player(app.Command());
+    EXPECT_EQ(player.Wait(), status) << script;
+    EXPECT_THAT(player.Output(), HasSubstr("the script has ended")) << script;
+    ExpectNoProblems(player.Output());
+  }
+}
+
 TEST(PlayerTest, ABadStartIsOneLineAndExitCodeTwo) {
   const TestApp app("");
   const TestApp cutBundle("");

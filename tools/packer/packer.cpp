@@ -80,11 +80,13 @@ Json CheckBundles(const std::string& resources, const FileTree& bundles) {
   const Ref<AssetBundle> builtIn = AssetBundle::Open(BundleArchive(resources));
   LoadAllAssets(*builtIn);
   if (const Ref<SceneObject> scene = builtIn->LoadAsset<SceneObject>(kStartScene)) {
-    // A warning: the sources may be packed before their start scene is done.
+    // Warnings: the sources may be packed before their start scene is done.
+    const auto warn = [](std::string_view what) { Log::Warning("app/resources/{}.scene.json: {}", kStartScene, what); };
     try {
       CheckStartScene(*scene);
+      if (const auto shortfall = StartSceneShortfall(*scene)) warn(*shortfall);
     } catch (const Error& mistake) {
-      Log::Warning("app/resources/{}.scene.json: {}", kStartScene, mistake.what());
+      warn(mistake.what());
     }
   }
   for (const auto& [name, bytes] : bundles) AssetBundle::Open(BundleArchive(bytes));

@@ -1,6 +1,7 @@
 // Prints the script reference, docs/reference.lua, from the type descriptions.
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -72,11 +73,25 @@ std::string FunctionType(const Signature& signature, std::string parameters, con
   return fmt::format("fun({}){}{}", parameters, results.empty() ? "" : ": ", results);
 }
 
+/// The field's own type, or the class that it is said to hold.
+ValueType TypeOfField(const Field& field) {
+  ValueType type = field.Type();
+  if (field.heldClass.empty()) return type;
+  const std::vector<const TypeInfo*> visible = VisibleTypes();
+  const auto held = std::ranges::find(visible, field.heldClass, &TypeInfo::Name);
+  if (held == visible.end() || !(*held)->IsA(*type.type))
+    throw Error("the field {} is said to hold {}, which is no visible class derived from {}", field.name,
+                field.heldClass, type.type->Name());
+  type.type = *held;
+  return type;
+}
+
 void PrintField(const Field& field) {
   if (!(field.access & kScript)) {
-    return fmt::print("-- in templates only: {} {}\n", field.name, LuaType(field.Type(), false, field.callbackNames));
+    return fmt::print("-- in templates only: {} {}\n", field.name,
+                      LuaType(TypeOfField(field), false, field.callbackNames));
   }
-  fmt::print("---@field {} {}{}{}{}\n", field.name, ResultType(field.Type(), field.callbackNames),
+  fmt::print("---@field {} {}{}{}{}\n", field.name, ResultType(TypeOfField(field), field.callbackNames),
              field.get.isStatic ? " class-wide" : "", field.IsScriptWritable() ? "" : " read-only",
              field.access & kSaved ? " saved" : "");
 }
@@ -148,6 +163,12 @@ void PrintReference() {
 }  // namespace parlour
 
 int main() {
-  parlour::FillCatalog();
-  parlour::PrintReference();
+  try {
+    parlour::FillCatalog();
+    parlour::PrintReference();
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "parlour_reference: %s\n", error.what());
+    return 1;
+  }
 }

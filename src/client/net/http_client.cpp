@@ -57,6 +57,7 @@ void HttpClient::Describe(TypeBuilder<HttpClient, Object>& type) {
       .StaticField("Default", &Default)
       .Names("headers, text")
       .StaticField("gameinit", &gameinit)
+      .Holds("GameInit")
       .Static("DoRequest", &DoRequest)
       .Names("method, reqCode, param, data, callback(success, text), waitResponse")
       .Static("AddCallback", &AddCallback)

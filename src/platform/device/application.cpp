@@ -34,7 +34,8 @@ void Application::Describe(TypeBuilder<Application>& type) {
       .Static("Setting", &BuildSettings::Find)
       .Names("key")
       .Static("ReloadScene", [] { World::Current().ReloadScene(); })
-      .Static("Quit", [] { World::Current().RequestQuit(); });
+      .Static("Quit", &Quit)
+      .Names("exitStatus");
 }
 
 void Application::SetFolders(std::string application, std::string persistentData) {
@@ -44,6 +45,13 @@ void Application::SetFolders(std::string application, std::string persistentData
 
 const std::string& Application::DataPath() { return applicationFolder; }
 const std::string& Application::PersistentDataPath() { return persistentDataFolder; }
+void Application::Quit(std::optional<int> exitStatus) {
+  if (exitStatus && (*exitStatus < 0 || *exitStatus > kMaxExitStatus)) {
+    throw Error("an exit status is 0 to {}, not {}", kMaxExitStatus, *exitStatus);
+  }
+  World::Current().RequestQuit(exitStatus.value_or(0));
+}
+
 std::string Application::Platform() { return BuildSettings::Get("platform", "Android"); }
 
 }  // namespace parlour

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/log.h"
 #include "platform/meta/describe.h"
 
@@ -27,6 +29,11 @@ class Application {
 
   /// The build setting "platform"; "Android" without it.
   static std::string Platform();
+
+  /// Ends the app after this frame. The process exits with the status, 0 unless given, so that a run that a script
+  /// judges can tell a caller how it went.
+  static void Quit(std::optional<int> exitStatus);
+  static constexpr int kMaxExitStatus = 255;
 };
 
 }  // namespace parlour

@@ -75,6 +75,12 @@ void MemberCollector::NameParameters(std::string_view names) {
   (held ? _lastField->callbackNames : _last->parameterNames) = names;
 }
 
+void MemberCollector::NameHeldClass(std::string_view className) {
+  if (!_lastField || _lastField->Type().kind != ValueKind::Object)
+    throw Error("\"{}\" is the class of a field that holds objects, and {} is none", className, _lastName);
+  _lastField->heldClass = className;
+}
+
 void MemberCollector::ListSaved(const TypeInfo* base) {
   if (base) _members.saved = base->SavedFields();
   for (const Field& field : _members.fields) {

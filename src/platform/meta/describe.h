@@ -42,6 +42,8 @@ class MemberCollector {
   /// Of the method or constructor described last, or of the callback that the field described last holds. Throws when
   /// they are not one for each parameter.
   void NameParameters(std::string_view names);
+  /// Of the field described last. Throws when there is none, or it holds no object.
+  void NameHeldClass(std::string_view className);
 
   Members _members;
   Method* _last = nullptr;
@@ -133,6 +135,13 @@ class TypeBuilder : public MemberCollector {
   /// literals.
   TypeBuilder& Names(std::string_view names) {
     NameParameters(names);
+    return *this;
+  }
+
+  /// The field described last holds only objects of the class of that full name, which derives from the field's type
+  /// but stands on a floor above the describing class, where it cannot be named. For the script reference.
+  TypeBuilder& Holds(std::string_view className) {
+    NameHeldClass(className);
     return *this;
   }
 

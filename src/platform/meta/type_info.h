@@ -128,6 +128,9 @@ struct Field {
   /// The names of the parameters of the callback that the field holds, alone or in a list or map, as a Method's
   /// parameterNames; empty when they were not given.
   std::string_view callbackNames;
+  /// The full name of the class that the field's objects always are, where its type is a base of that class which
+  /// the describing floor cannot name; empty otherwise. Only readers of the reference need it.
+  std::string_view heldClass;
 
   const ValueType& Type() const { return *get.signature.results[0]; }
   bool IsScriptWritable() const { return set.invoke && (access & (kScript | kReadOnly)) == kScript; }

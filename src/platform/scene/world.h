@@ -55,9 +55,14 @@ class World {
 
   bool HasFocus() const { return _focused; }
   void SetFocus(bool focused);
-  /// The loop's owner ends after this frame.
-  void RequestQuit() { _quitWanted = true; }
+  /// The loop's owner ends after this frame, and the process with `exitStatus`. A failing status, once asked for, is
+  /// kept: a later quit that asks for none does not hide a failure.
+  void RequestQuit(int exitStatus = 0) {
+    _quitWanted = true;
+    if (!_exitStatus) _exitStatus = exitStatus;
+  }
   bool QuitRequested() const { return _quitWanted; }
+  int ExitStatus() const { return _exitStatus; }
   /// Tells the components that the app quits, raises Quitting, and destroys every object. Between frames only; the
   /// loop's owner calls it while the systems that the objects use are still there. Only the first call counts.
   void Quit();
@@ -94,6 +99,7 @@ class World {
   bool _reloadWanted = false;
   bool _focused = true;
   bool _quitWanted = false;
+  int _exitStatus = 0;
   bool _quit = false;
 };
 

@@ -25,11 +25,10 @@ void CatchSignals() {
 int main(int argc, char** argv) {
   CatchSignals();
   try {
-    if (const auto options = parlour::ParseOptions(argc, argv)) {
-      parlour::ListSystemFontsAhead();
-      parlour::Player(*options).Run(interrupted);
-    }
-    return 0;
+    const auto options = parlour::ParseOptions(argc, argv);
+    if (!options) return 0;
+    parlour::ListSystemFontsAhead();
+    return parlour::Player(*options).Run(interrupted);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "parlour: %s\n", error.what());
     return kCannotStart;

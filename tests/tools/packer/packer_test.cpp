@@ -92,14 +92,20 @@ TEST_F(PackerTest, AMistakeIsReportedWithItsPlaceAndWritesNothing) {
 }
 
 TEST_F(PackerTest, AStartSceneWithoutStartUpIsWarnedOf) {
-  const std::pair<std::string_view, const char*> cases[] = {
-      {R"({"type": "GameConfigProject"})", "has no GameInit"},
-      {R"({"type": "GameInit"})", "a GameInit but no GameConfigProject"},
-      {R"({"type": "GameInit"}, {"type": "GameConfigProject"})", nullptr},
+  const std::string startUp =
+      R"({"name": "Client", "components": [{"type": "GameInit"}, {"type": "GameConfigProject"}]})";
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"name": "Client", "components": [{"type": "GameConfigProject"}]})", "has no GameInit"},
+      {R"({"name": "Client", "components": [{"type": "GameInit"}]})", "a GameInit but no GameConfigProject"},
+      {startUp, "has no VerisionTip below an UpdateWnd"},
+      {startUp + R"(, {"name": "UpdateWnd", "children": [{"name": "Tip"}]})", "has no VerisionTip below an UpdateWnd"},
+      {startUp + R"(, {"name": "VerisionTip"})", "has no VerisionTip below an UpdateWnd"},
+      {startUp + R"(, {"name": "UpdateWnd", "children": [{"name": "Panel", "children": [
+         {"name": "VerisionTip", "active": false}]}]})",
+       nullptr},
   };
-  for (const auto& [components, expected] : cases) {
-    folder.Write("source/app/resources/start.scene.json",
-                 fmt::format(R"({{"children": [{{"name": "Client", "components": [{}]}}]}})", components));
+  for (const auto& [children, expected] : cases) {
+    folder.Write("source/app/resources/start.scene.json", fmt::format(R"({{"children": [{}]}})", children));
     Pack(folder / "source", folder / "out");
     const auto warnings = log.TakeMessages();
     if (!expected) {

@@ -26,8 +26,8 @@ void RemoveUiRoot() {
 }
 
 void ShowVersionTip() {
-  SceneObject* window = SceneObject::Find("UpdateWnd");
-  SceneObject* tip = window ? ComponentUtil::Refer(*window, "VerisionTip") : nullptr;
+  SceneObject* window = SceneObject::Find(GameInit::kUpdateWindow);
+  SceneObject* tip = window ? ComponentUtil::Refer(*window, GameInit::kVersionTip) : nullptr;
   if (!tip) return;
   tip->SetActive(true);
   const SceneObject* cancel = ComponentUtil::Refer(*tip, "ButtonCancel");

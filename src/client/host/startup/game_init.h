@@ -40,6 +40,10 @@ class GameInit final : public ScriptClient {
   /// The wait overlay, which the scripts provide.
   static inline Ref<SceneObject> obj_block;
 
+  /// The scene's update window, and the tip below it that tells a client whose version is turned away.
+  static constexpr const char* kUpdateWindow = "UpdateWnd";
+  static constexpr const char* kVersionTip = "VerisionTip";
+
  private:
   void Wake() override;
   void Update() override;

@@ -16,6 +16,20 @@ local MIDDLE, HIGH = 1, 2
 -- The open views by the moduleName of their GameModule, and what their buttons do by the buttons' names.
 local views, clicks = {}, {}
 
+-- Every load of a bundle counts one use of it, and every release gives one back; at none left the bundle is unloaded.
+-- `false` keeps what copies made from it still show.
+local function release()
+  bundles:UnLoadLoadedAssetBundle(bundles:GetLoadedAssetBundleDic()[BUNDLE], false, false)
+end
+
+-- A picture of the bundle, or nil when it has none of that name. Its load is given back at once.
+local function picture(name)
+  local sprite = ViewUtil.GetSpriteFromeAssetBundle(BUNDLE, name)
+  release()
+  return sprite
+end
+
+-- The view keeps its load of the bundle until it closes.
 local function open(template, layer)
   local root = ViewUtil.InitViewObject(BUNDLE, template, layer)
   local module = root:GetComponent(GameModule)
@@ -30,10 +44,14 @@ end
 local function close(name)
   views[name].root:Destroy()
   views[name] = nil
+  release()
 end
 
 clicks.hello = {
-  Open = function() open("Second", HIGH) end,
+  Open = function()
+    local second = open("Second", HIGH)
+    second.card.sprite = picture "card"
+  end,
 }
 
 clicks.second = {
@@ -56,6 +74,7 @@ end
 bundles.loadAssetBundleCheckInManifest = true
 bundles:Initialize()
 ViewUtil.InitTable(BUNDLE, "GameRoot")
+release()
 local hello = open("Hello", MIDDLE)
 hello.greeting.text = "Hello, Parlour"
 HttpClient.gameinit.downpanel.UpdateWnd:SetActive(false)
