@@ -16,6 +16,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Key;
+using testing::Not;
 using testing::StartsWith;
 
 class HotUpdateTest : public WorldTest {
@@ -251,6 +252,38 @@ TEST_F(HotUpdateTest, ALocalRecordOfTheHostsOwnFilesIsForgottenAndItsFileKept) {
   for (const std::string& name : own) EXPECT_EQ(ReadFile(data + name), "the host's") << name;
   EXPECT_EQ(ReadFile(data + "/version.txt"), list.substr(0, second) + VersionListOf({{"b", "changed"}}) + "\n");
   EXPECT_EQ(Update(), "0/0 ");
+}
+
+// Where one edition has a folder, a later one may have a file of the same name, and the other way round. The leftover
+// in the way goes just before the new file is saved, and so does a folder that only the leftovers of an earlier run
+// left behind; the next start finds nothing to do.
+TEST_F(HotUpdateTest, AFileAndAFolderTradePlacesBetweenEditions) {
+  using Editions = std::vector<TestStore::Files>;
+  const std::pair<Editions, const char*> cases[] = {
+      {{{{"/m/a/b", "1"}, {"/z", "1"}}, {{"/m/a", "2"}, {"/z", "1"}}}, "1/1 "},
+      {{{{"/m/a", "1"}, {"/z", "1"}}, {{"/m/a/b", "2"}, {"/z", "1"}}}, "1/1 "},
+      {{{{"/m/a/b/c", "1"}, {"/m/a/d", "1"}, {"/m/ab", "1"}}, {{"/m/ab", "1"}, {"/m/a", "2"}}}, "1/1 "},
+      {{{{"/m/a", "1"}}, {{"/m/a/b/c", "2"}, {"/m/a/d", "3"}}}, "1/2 2/2 "},
+      {{{{"/m/a/b/c", "1"}}, {{"/z", "1"}}, {{"/z", "1"}, {"/m/a", "2"}}}, "1/1 "},
+  };
+  for (const auto& [editions, reports] : cases) {
+    RemoveFolder(data, true);
+    CreateFolder(data);
+    const TestStore::Files& last = editions.back();
+    for (const TestStore::Files& edition : editions) {
+      store.Publish(edition);
+      const std::string done = Update();
+      if (&edition == &last) {
+        EXPECT_EQ(done, reports) << edition.begin()->first;
+      } else {
+        EXPECT_THAT(done, Not(HasSubstr("failed")));
+      }
+    }
+    EXPECT_EQ(Update(), "0/0 ") << last.begin()->first;
+    auto files = FilesIn(data);
+    files.erase("/version.txt");
+    EXPECT_TRUE(files == last) << last.begin()->first;
+  }
 }
 
 TEST_F(HotUpdateTest, AFileThatCannotBeWrittenFailsTheRunUnrecorded) {
