@@ -120,6 +120,12 @@ TEST_F(PackerTest, AStoreFileThatNoPlayerCouldFetchIsRefused) {
   Pack(folder / "source", folder / "out");
 }
 
+TEST_F(PackerTest, AWrongCommandExitsWithTwo) {
+  EXPECT_EQ(Process({ProgramPath("parlour_pack"), folder / "source"}).Wait(), 2);
+  EXPECT_EQ(Process({ProgramPath("parlour_pack"), folder / "source", folder / "out", "more"}).Wait(), 2);
+  EXPECT_EQ(Process({ProgramPath("parlour_pack"), "--help"}).Wait(), 0);
+}
+
 TEST_F(PackerTest, AStartSceneWithoutStartUpIsWarnedOf) {
   const std::pair<std::string_view, const char*> cases[] = {
       {R"({"type": "GameConfigProject"})", "has no GameInit"},
