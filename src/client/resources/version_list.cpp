@@ -27,7 +27,10 @@ std::vector<std::string_view> SegmentsOf(std::string_view name) {
 
 NameKind KindOf(std::string_view name) {
   if (!name.starts_with('/') || !IsSafeRelativePath("." + std::string(name))) return NameKind::kRefused;
-  return IsHostPath(SegmentsOf(name)) ? NameKind::kHostOwned : NameKind::kContent;
+  const auto segments = SegmentsOf(name);
+  // Without a segment, the name is the folder itself.
+  if (segments.empty()) return NameKind::kRefused;
+  return IsHostPath(segments) ? NameKind::kHostOwned : NameKind::kContent;
 }
 
 /// A local list may hold what an older player took from the store before the host's own files were refused. Such a

@@ -194,8 +194,17 @@ TEST_F(HotUpdateTest, MD5TextsAreComparedExactlyAndOthersAreOpaque) {
 TEST_F(HotUpdateTest, ALineInErrorStopsEverythingInEitherList) {
   const std::string outside = folder.Write("outside", "kept");
   store.Put("/a", "1");
-  const std::string damaged[] = {
-      ""s, "/b#1"s, "/b#m#-1"s, "/b#m#1#"s, "/a#m#1"s, "b#m#1"s, "/../outside#m#1"s, "/b\0#m#1"s, "/account.txt#m#x"s};
+  const std::string damaged[] = {""s,
+                                 "/b#1"s,
+                                 "/b#m#-1"s,
+                                 "/b#m#1#"s,
+                                 "/a#m#1"s,
+                                 "b#m#1"s,
+                                 "/../outside#m#1"s,
+                                 "/b\0#m#1"s,
+                                 "/account.txt#m#x"s,
+                                 "/#m#1"s,
+                                 "//.#m#1"s};
   const std::string hostOwned[] = {"/version.txt#m#1"s,     "//./version.txt#m#1"s,   "/account.txt#m#1"s,
                                    "/./localdata.txt#m#1"s, "/preferences.json#m#1"s, "/LogRecord.text#m#1"s,
                                    "/browser/cookies#m#1"s};
