@@ -187,6 +187,16 @@ void RemoveFile(const std::string& path) {
   if (unlink(NativePath(path)) != 0 && errno != ENOENT && errno != ENOTDIR) Fail("delete", path);
 }
 
+bool RemoveEmptyFolders(const std::string& path) {
+  if (!FolderExists(path)) return false;
+  bool holdsMore = false;
+  for (const std::string& folder : ListFolder(path).folders) holdsMore |= !RemoveEmptyFolders(folder);
+  if (holdsMore) return false;
+  if (rmdir(NativePath(path)) == 0) return true;
+  if (errno != ENOTEMPTY && errno != EEXIST) Fail("delete the folder", path);
+  return false;
+}
+
 void RemoveFolder(const std::string& path, bool withContent) {
   if (!FolderExists(path)) return;
   // With a "/" at its end, a link would stand for the folder that it leads to.

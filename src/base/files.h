@@ -62,6 +62,9 @@ void CreateParentFolder(const std::string& path);
 void RemoveFile(const std::string& path);
 /// A missing folder is no error. Links are removed, never followed.
 void RemoveFolder(const std::string& path, bool withContent);
+/// Removes the folder and those below it when they hold nothing else than folders. Anything else (a file, a link)
+/// keeps the folders on its way. Returns whether the folder has gone.
+bool RemoveEmptyFolders(const std::string& path);
 /// Nothing may be at the target yet.
 void MoveFolder(const std::string& source, const std::string& target);
 /// A failure leaves the target as it was. Copying a file onto itself is one.

@@ -134,6 +134,8 @@ std::string ToUtf8(std::u32string_view text) {
   return result;
 }
 
+bool IsUtf8(std::string_view bytes) { return WellFormedLength(bytes) == bytes.size(); }
+
 // Well-formed stretches are copied as they stand; each code point between them is read and written again.
 std::string DecodeUtf8(std::string_view bytes) {
   size_t position = WellFormedLength(bytes);

@@ -21,6 +21,7 @@ std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
 
+bool IsUtf8(std::string_view bytes);
 /// The bytes as valid UTF-8.
 std::string DecodeUtf8(std::string_view bytes);
 /// The content of a text file or a web body as valid UTF-8: a byte-order mark of UTF-8 or UTF-16 is honoured.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/files.h"
+
 #include "packer/file_tree.h"
 #include "packer/packer.h"
 #include "service/sample_service.h"
@@ -20,6 +22,9 @@ TestStore::TestStore()
       }) {}
 
 void TestStore::Publish(const Files& files) {
+  // What an earlier edition held goes, so that a file may take the place of its folder.
+  for (const std::string& file : ListFolder(_folder.Path()).files) RemoveFile(file);
+  for (const std::string& folder : ListFolder(_folder.Path()).folders) RemoveFolder(folder, true);
   FileTree tree;
   for (const auto& [path, bytes] : files) {
     Put(path, bytes);

@@ -14,7 +14,7 @@ class TestStore {
 
   TestStore();
 
-  /// Replaces what the list names. Paths begin with "/".
+  /// Replaces whatever the store held, the list included. Paths begin with "/".
   void Publish(const Files& files);
   /// Serves these bytes, whatever the list says.
   void Put(std::string_view path, std::string_view bytes) const { _folder.Write(path.substr(1), bytes); }

@@ -9,7 +9,7 @@ namespace parlour {
 
 namespace fs = std::filesystem;
 
-FileTree ReadTree(const std::string& folder) {
+FileTree ReadTree(const std::string& folder, const std::function<void(const std::string&, uint64_t)>& admit) {
   FileTree files;
   if (!FolderExists(folder)) return files;
   for (fs::recursive_directory_iterator entry(folder, fs::directory_options::follow_directory_symlink), end;
@@ -17,7 +17,9 @@ FileTree ReadTree(const std::string& folder) {
     if (entry->path().filename().string().starts_with('.')) {
       entry.disable_recursion_pending();
     } else if (!entry->is_directory()) {
-      files[entry->path().lexically_relative(folder)] = ReadFile(entry->path());
+      const std::string path = entry->path().lexically_relative(folder);
+      if (admit) admit(path, entry->file_size());
+      files[path] = ReadFile(entry->path());
     }
   }
   return files;

@@ -6,7 +6,9 @@
 #include "base/bytes.h"
 #include "base/digest.h"
 #include "base/log.h"
+#include "base/utf.h"
 #include "client/host/core/content_layout.h"
+#include "client/resources/version_list.h"
 #include "packer/emoji_atlas.h"
 #include "packer/file_tree.h"
 #include "packer/pictures.h"
@@ -16,6 +18,7 @@
 #include "platform/render/texture.h"
 #include "platform/script/script_file_loader.h"
 #include "platform/script/script_state.h"
+#include "platform/web/http.h"
 #include "player/application_folder.h"
 #include "player/catalog.h"
 
@@ -116,6 +119,13 @@ Json CrcTableOf(const FileTree& bundles) {
   return table;
 }
 
+/// The player holds each file of the store in memory whole.
+void CheckDownloadSize(const std::string& path, uint64_t size) {
+  if (size > HttpResponse::kMaxBodySize) {
+    throw Error("store/{} is {} bytes, more than the player takes ({})", path, size, HttpResponse::kMaxBodySize);
+  }
+}
+
 }  // namespace
 
 std::string VersionListOf(const FileTree& store) {
@@ -124,6 +134,11 @@ std::string VersionListOf(const FileTree& store) {
     if (bytes.empty()) throw Error("store/{} is empty, which the hot update takes for a failed transfer", path);
     if (path.find_first_of("#?%\n") != path.npos)
       throw Error("store/{} cannot be fetched: rename it without \"#?%\"", path);
+    // The player reads the list as UTF-8, and would ask for another name.
+    if (!IsUtf8(path)) throw Error("store/{} cannot be fetched: its name is not UTF-8", DecodeUtf8(path));
+    if (!IsStoreFileName("/" + path))
+      throw Error("store/{} is a file of the player's own, which no store may list", path);
+    CheckDownloadSize(path, bytes.size());
     list +=
         fmt::format("{}/{}#{}#{}", list.empty() ? "" : "\n", path, ToHex(Digest(DigestKind::Md5, bytes)), bytes.size());
   }
@@ -135,7 +150,8 @@ void Pack(const std::string& source, const std::string& output) {
     throw Error("the output must not be the source folder");
   }
   FileTree app = ReadTree(source + "/app");
-  FileTree store = ReadTree(source + "/store");
+  // A file too large is refused before it is read.
+  FileTree store = ReadTree(source + "/store", CheckDownloadSize);
   if (!app.contains("settings.json")) throw Error("{}/app/settings.json is missing", source);
   AtPlace("app/settings.json", [&] { BuildSettings::Read(app["settings.json"]); });
   FillCatalog();

@@ -136,6 +136,8 @@ std::vector<FileStat> UpLoader::Compare() {
   currentTransferred = 0;
   allNeedTransferred = difference.downloads.size();
   AllOriginFilesName = std::move(difference.leftovers);
+  LeftoversByPlace.clear();
+  for (const std::string& name : AllOriginFilesName) LeftoversByPlace.emplace(PlaceOf(name), name);
   if (isRewritten) {
     for (const std::string& name : difference.outdated) {
       RemoveFile(LocalPath(name));
@@ -154,6 +156,7 @@ bool UpLoader::TakeFile(const FileStat& record, std::string_view bytes, const st
   } else if (!record.Admits(bytes)) {
     Log::Error("download file: {},error->the MD5 is not the list's", record.Filename);
   } else {
+    ClearWayFor(record.Filename);
     FileSave(record.Filename, bytes);
     ++currentTransferred;
     SaveUpload(record);
@@ -161,6 +164,30 @@ bool UpLoader::TakeFile(const FileStat& record, std::string_view bytes, const st
     return true;
   }
   return false;
+}
+
+void UpLoader::ClearWayFor(const std::string& name) {
+  const std::string place = PlaceOf(name);
+  std::vector<std::multimap<std::string, std::string>::iterator> inTheWay;
+  for (size_t slash = place.find('/'); slash != place.npos; slash = place.find('/', slash + 1)) {
+    for (auto [at, end] = LeftoversByPlace.equal_range(place.substr(0, slash)); at != end; ++at) inTheWay.push_back(at);
+  }
+  const std::string below = place + "/";
+  for (auto at = LeftoversByPlace.lower_bound(below); at != LeftoversByPlace.end() && at->first.starts_with(below);
+       ++at) {
+    inTheWay.push_back(at);
+  }
+  for (const auto at : inTheWay) {
+    Log::Info("删除本地遗留文件：{}", at->second);
+    RemoveFile(LocalPath(at->second));
+    Local.Remove(at->second);
+    std::erase(AllOriginFilesName, at->second);
+    LeftoversByPlace.erase(at);
+  }
+  // Also the folders of leftovers deleted in an earlier run, which left them empty.
+  RemoveEmptyFolders(LocalPath(place));
+  // After the files, so that a run stopped in between leaves no file unlisted that would stand in the way for good.
+  if (!inTheWay.empty()) WriteFileAtomically(LocalPath(Version), WriteLocalVersionList(Local));
 }
 
 void UpLoader::FileSave(const std::string& path, std::string_view bytes) {

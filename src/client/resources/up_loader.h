@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "client/resources/version_list.h"
 #include "platform/meta/event.h"
 #include "platform/scene/routine.h"
@@ -36,6 +38,9 @@ class UpLoader {
   static bool TakeRemoteList(std::string_view bytes, const std::string& error);
   static bool TakeLocalList(std::string_view bytes, const std::string& error);
   static bool TakeFile(const FileStat& record, std::string_view bytes, const std::string& error);
+  /// Deletes the leftovers that stand where the file must go: those below its place and one where a folder on its way
+  /// must be. Then a folder at its place that holds only folders goes too.
+  static void ClearWayFor(const std::string& name);
   static std::vector<FileStat> Compare();
   static void FileSave(const std::string& path, std::string_view bytes);
   static void SaveUpload(const FileStat& record);
@@ -46,6 +51,8 @@ class UpLoader {
   static inline VersionList Local;
   /// After the compare, the leftovers.
   static inline std::vector<std::string> AllOriginFilesName;
+  /// The same by their places, so that a file finds those in its way.
+  static inline std::multimap<std::string, std::string> LeftoversByPlace;
 };
 
 }  // namespace parlour

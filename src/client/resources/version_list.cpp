@@ -8,6 +8,7 @@
 #include "base/digest.h"
 #include "base/error.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "client/host/core/content_layout.h"
 
@@ -16,17 +17,45 @@ namespace {
 
 constexpr size_t kMd5Size = 16;
 
-bool IsAllowedName(std::string_view name) {
-  if (!name.starts_with('/') || !IsSafeRelativePath("." + std::string(name))) return false;
+enum class NameKind { kContent, kHostOwned, kRefused };
+
+std::vector<std::string_view> SegmentsOf(std::string_view name) {
   auto segments = Split(name, '/');
   std::erase_if(segments, [](std::string_view segment) { return segment.empty() || segment == "."; });
-  return !IsHostPath(segments);
+  return segments;
 }
 
-bool AddRecord(std::string_view line, VersionList& list) {
+NameKind KindOf(std::string_view name) {
+  if (!name.starts_with('/') || !IsSafeRelativePath("." + std::string(name))) return NameKind::kRefused;
+  const auto segments = SegmentsOf(name);
+  // Without a segment, the name is the folder itself.
+  if (segments.empty()) return NameKind::kRefused;
+  return IsHostPath(segments) ? NameKind::kHostOwned : NameKind::kContent;
+}
+
+/// A local list may hold what an older player took from the store before the host's own files were refused. Such a
+/// record is left out, so that its file is neither fetched nor deleted: the host owns it.
+bool AddRecord(std::string_view line, VersionList& list, bool forgetsHostOwned) {
   const auto fields = Split(line, FileStat::SpB);
   const auto size = fields.size() == 3 ? ParseNumber<uint64_t>(fields[2]) : std::nullopt;
-  return size && IsAllowedName(fields[0]) && list.Add(fields[0], fields[1], *size);
+  if (!size) return false;
+  switch (KindOf(fields[0])) {
+    case NameKind::kContent: return list.Add(fields[0], fields[1], *size);
+    case NameKind::kHostOwned:
+      if (forgetsHostOwned)
+        Log::Warning("the local version file lists {}, which is the host's own: it is forgotten", fields[0]);
+      return forgetsHostOwned;
+    case NameKind::kRefused: break;
+  }
+  return false;
+}
+
+int ReadRecords(std::string_view text, VersionList& list, bool forgetsHostOwned) {
+  for (int number = 1; const std::string_view line : Split(text, FileStat::LR)) {
+    if (!AddRecord(line, list, forgetsHostOwned)) return number;
+    ++number;
+  }
+  return 0;
 }
 
 void AppendLine(std::string& text, std::string_view name, std::string_view md5, uint64_t size) {
@@ -162,17 +191,19 @@ void VersionList::CompactIfWasteful() {
   *this = std::move(compact);
 }
 
-int ReadVersionList(std::string_view text, VersionList& list) {
-  for (int number = 1; const std::string_view line : Split(text, FileStat::LR)) {
-    if (!AddRecord(line, list)) return number;
-    ++number;
-  }
-  return 0;
+bool IsStoreFileName(std::string_view name) { return KindOf(name) == NameKind::kContent; }
+
+std::string PlaceOf(std::string_view name) {
+  std::string place;
+  for (const std::string_view segment : SegmentsOf(name)) place.append(place.empty() ? "" : "/").append(segment);
+  return place;
 }
+
+int ReadVersionList(std::string_view text, VersionList& list) { return ReadRecords(text, list, false); }
 
 int ReadLocalVersionList(std::string_view text, VersionList& list) {
   const size_t end = text.rfind(FileStat::LR);
-  return end == text.npos ? 0 : ReadVersionList(text.substr(0, end), list);
+  return end == text.npos ? 0 : ReadRecords(text.substr(0, end), list, true);
 }
 
 std::string WriteLocalVersionList(const VersionList& list) {

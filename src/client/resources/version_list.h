@@ -113,9 +113,20 @@ class VersionList::Iterator {
   size_t _position;
 };
 
-/// Adds a record for every line. Returns 0, or stops at the first line in error and returns its number.
+/// Whether a store may list the name: it begins with "/", stays inside the folder that it is appended to, and names
+/// none of the host's own files there.
+bool IsStoreFileName(std::string_view name);
+
+/// Where a name that the store may list leads below the folder: its segments without the empty ones and ".", joined
+/// by "/". "/m//./a" and "/m/a" both lead to "m/a".
+std::string PlaceOf(std::string_view name);
+
+/// Adds a record for every line. Returns 0, or stops at the first line in error and returns its number. A line in
+/// error does not split into three fields, has a size that is not a number, or a name that the store may not list or
+/// that an earlier line holds.
 int ReadVersionList(std::string_view text, VersionList& list);
-/// As ReadVersionList, for a text in which a line feed ends every record. What follows the last one is ignored.
+/// As ReadVersionList, for a text in which a line feed ends every record. What follows the last one is ignored. A
+/// record of the host's own files is left out, with a warning.
 int ReadLocalVersionList(std::string_view text, VersionList& list);
 std::string WriteLocalVersionList(const VersionList& list);
 

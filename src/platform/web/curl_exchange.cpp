@@ -13,7 +13,6 @@
 namespace parlour {
 namespace {
 
-constexpr size_t kMaxBodySize = 1 << 30;
 constexpr size_t kMaxHeaderCount = 1000;
 constexpr long kMaxRedirects = 32;
 constexpr const char* kProtocols = "http,https";
@@ -197,7 +196,7 @@ void CurlExchange::TakeBody(std::string_view piece) {
   _lastProgress = std::chrono::steady_clock::now();
   _transfer->_received += piece.size();
   if (_file && !_response.IsHttpError()) return _file->Write(piece);
-  if (_response.body.size() + piece.size() > kMaxBodySize) throw Error("The response is too large");
+  if (_response.body.size() + piece.size() > HttpResponse::kMaxBodySize) throw Error("The response is too large");
   _response.body.append(piece);
 }
 

@@ -43,6 +43,10 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
+  /// The longest body held in memory; a longer one fails with "The response is too large". Content meant to be
+  /// fetched whole, such as a store's files, must keep within it.
+  static constexpr size_t kMaxBodySize = size_t{1} << 30;
+
   /// 0 when no answer came.
   int status = 0;
   /// As the server sent it, such as "HTTP/1.1 200 OK".

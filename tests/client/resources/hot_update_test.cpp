@@ -1,8 +1,10 @@
 #include <random>
+#include <span>
 
 #include "base/files.h"
 #include "client/resources/up_loader.h"
 #include "client/resources/version_list.h"
+#include "packer/packer.h"
 #include "platform/device/application.h"
 #include "support/test_store.h"
 #include "support/world_test.h"
@@ -14,6 +16,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Key;
+using testing::Not;
 using testing::StartsWith;
 
 class HotUpdateTest : public WorldTest {
@@ -186,21 +189,37 @@ TEST_F(HotUpdateTest, MD5TextsAreComparedExactlyAndOthersAreOpaque) {
   EXPECT_EQ(ReadFile(data + "/version.txt"), "/a#C4CA4238A0B923820DCC509A6F75849B#1\n/b#v2#99\n");
 }
 
+// The host's own files are in error only in the remote list: an older player took them from the store, and its
+// local list, which forgets them, must not stop every later update.
 TEST_F(HotUpdateTest, ALineInErrorStopsEverythingInEitherList) {
   const std::string outside = folder.Write("outside", "kept");
   store.Put("/a", "1");
-  for (const std::string& line :
-       {""s, "/b#1"s, "/b#m#-1"s, "/b#m#1#"s, "/a#m#1"s, "b#m#1"s, "/../outside#m#1"s, "/b\0#m#1"s, "/version.txt#m#1"s,
-        "//./version.txt#m#1"s, "/account.txt#m#1"s, "/./localdata.txt#m#1"s, "/preferences.json#m#1"s,
-        "/LogRecord.text#m#1"s, "/browser/cookies#m#1"s}) {
-    store.Put("/version.txt", "/a#m#1\n" + line);
-    EXPECT_EQ(Update(), "failed ") << line;
-    EXPECT_THAT(log.TakeProblems(), ElementsAre("remote version file error at line:2", "remote version error"));
+  const std::string damaged[] = {""s,
+                                 "/b#1"s,
+                                 "/b#m#-1"s,
+                                 "/b#m#1#"s,
+                                 "/a#m#1"s,
+                                 "b#m#1"s,
+                                 "/../outside#m#1"s,
+                                 "/b\0#m#1"s,
+                                 "/account.txt#m#x"s,
+                                 "/#m#1"s,
+                                 "//.#m#1"s};
+  const std::string hostOwned[] = {"/version.txt#m#1"s,     "//./version.txt#m#1"s,   "/account.txt#m#1"s,
+                                   "/./localdata.txt#m#1"s, "/preferences.json#m#1"s, "/LogRecord.text#m#1"s,
+                                   "/browser/cookies#m#1"s};
+  for (const auto& lines : {std::span<const std::string>(damaged), std::span<const std::string>(hostOwned)}) {
+    for (const std::string& line : lines) {
+      store.Put("/version.txt", "/a#m#1\n" + line);
+      EXPECT_EQ(Update(), "failed ") << line;
+      EXPECT_THAT(log.TakeProblems(), ElementsAre("remote version file error at line:2", "remote version error"));
+      if (lines.data() == hostOwned) continue;
 
-    store.Put("/version.txt", "/a#m#1");
-    WriteFile(data + "/version.txt", "/a#m#1\n" + line + "\n");
-    EXPECT_EQ(Update(), "failed ") << line;
-    EXPECT_THAT(log.TakeProblems(), ElementsAre("local version file error at line:2", "local version error"));
+      store.Put("/version.txt", "/a#m#1");
+      WriteFile(data + "/version.txt", "/a#m#1\n" + line + "\n");
+      EXPECT_EQ(Update(), "failed ") << line;
+      EXPECT_THAT(log.TakeProblems(), ElementsAre("local version file error at line:2", "local version error"));
+    }
   }
   EXPECT_EQ(ReadFile(outside), "kept");
 
@@ -220,6 +239,59 @@ TEST_F(HotUpdateTest, ATornLastLineIsDroppedBeforeTheNextAppend) {
     WriteFile(data + "/version.txt", torn);
     Update();
     EXPECT_EQ(ReadFile(data + "/version.txt"), "/a#m#1\n/b#m#1\n");
+  }
+}
+
+// An older data folder may list the host's own files among its content. Their records are forgotten: nothing is
+// fetched for them and their files, the host's now, stay as they are.
+TEST_F(HotUpdateTest, ALocalRecordOfTheHostsOwnFilesIsForgottenAndItsFileKept) {
+  store.Publish({{"/a", "1"}, {"/b", "2"}});
+  Update();
+  const std::string list = ReadFile(data + "/version.txt");
+  const size_t second = list.find("/b#");
+  const std::string own[] = {"/account.txt", "/browser/cookies", "/LogRecord.text", "/preferences.json"};
+  for (const std::string& name : own) folder.Write("data" + name, "the host's");
+  WriteFile(data + "/version.txt", fmt::format("{0}#m#1\n{1}{2}#m#1\n{3}{4}#m#1\n{5}#m#1\n", own[0],
+                                               list.substr(0, second), own[1], list.substr(second), own[2], own[3]));
+
+  store.Publish({{"/a", "1"}, {"/b", "changed"}});
+  EXPECT_EQ(Update(), "1/1 ");
+  EXPECT_THAT(store.TakeRequests(), ElementsAre("/store/version.txt", "/store/b"));
+  EXPECT_THAT(log.TakeProblems(), testing::Each(HasSubstr("is the host's own: it is forgotten")));
+  for (const std::string& name : own) EXPECT_EQ(ReadFile(data + name), "the host's") << name;
+  EXPECT_EQ(ReadFile(data + "/version.txt"), list.substr(0, second) + VersionListOf({{"b", "changed"}}) + "\n");
+  EXPECT_EQ(Update(), "0/0 ");
+}
+
+// Where one edition has a folder, a later one may have a file of the same name, and the other way round. The leftover
+// in the way goes just before the new file is saved, and so does a folder that only the leftovers of an earlier run
+// left behind; the next start finds nothing to do.
+TEST_F(HotUpdateTest, AFileAndAFolderTradePlacesBetweenEditions) {
+  using Editions = std::vector<TestStore::Files>;
+  const std::pair<Editions, const char*> cases[] = {
+      {{{{"/m/a/b", "1"}, {"/z", "1"}}, {{"/m/a", "2"}, {"/z", "1"}}}, "1/1 "},
+      {{{{"/m/a", "1"}, {"/z", "1"}}, {{"/m/a/b", "2"}, {"/z", "1"}}}, "1/1 "},
+      {{{{"/m/a/b/c", "1"}, {"/m/a/d", "1"}, {"/m/ab", "1"}}, {{"/m/ab", "1"}, {"/m/a", "2"}}}, "1/1 "},
+      {{{{"/m/a", "1"}}, {{"/m/a/b/c", "2"}, {"/m/a/d", "3"}}}, "1/2 2/2 "},
+      {{{{"/m/a/b/c", "1"}}, {{"/z", "1"}}, {{"/z", "1"}, {"/m/a", "2"}}}, "1/1 "},
+  };
+  for (const auto& [editions, reports] : cases) {
+    RemoveFolder(data, true);
+    CreateFolder(data);
+    const TestStore::Files& last = editions.back();
+    for (const TestStore::Files& edition : editions) {
+      store.Publish(edition);
+      const std::string done = Update();
+      if (&edition == &last) {
+        EXPECT_EQ(done, reports) << edition.begin()->first;
+      } else {
+        EXPECT_THAT(done, Not(HasSubstr("failed")));
+      }
+    }
+    EXPECT_EQ(Update(), "0/0 ") << last.begin()->first;
+    auto files = FilesIn(data);
+    files.erase("/version.txt");
+    EXPECT_TRUE(files == last) << last.begin()->first;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "packer/packer.h"
 
+#include <filesystem>
+
 #include "base/bytes.h"
 #include "base/digest.h"
 #include "base/files.h"
@@ -9,6 +11,7 @@
 #include "platform/device/build_settings.h"
 #include "platform/meta/type_catalog.h"
 #include "platform/render/bitmap.h"
+#include "platform/web/http.h"
 #include "support/loopback_server.h"
 #include "support/test_app.h"
 #include "support/world_test.h"
@@ -89,6 +92,38 @@ TEST_F(PackerTest, AMistakeIsReportedWithItsPlaceAndWritesNothing) {
   EXPECT_FALSE(FolderExists(folder / "out"));
   folder.Write("out/app/precious", "x");
   EXPECT_THAT(ErrorOf([&] { Pack(folder / "source", folder / "out"); }), HasSubstr("holds something else"));
+}
+
+// Whatever the player would refuse to take from the store is refused here, by the player's own rules.
+TEST_F(PackerTest, AStoreFileThatNoPlayerCouldFetchIsRefused) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"account.txt", "account.txt is a file of the player's own"},
+      {"localdata.txt", "localdata.txt is a file of the player's own"},
+      {"preferences.json", "preferences.json is a file of the player's own"},
+      {"LogRecord.text", "LogRecord.text is a file of the player's own"},
+      {"browser/x.bin", "browser/x.bin is a file of the player's own"},
+      {"data/\xFF\xFE.bin", "data/\uFFFD\uFFFD.bin cannot be fetched: its name is not UTF-8"},
+      {"big.bin", fmt::format("big.bin is {} bytes, more than the player takes", HttpResponse::kMaxBodySize + 1)},
+  };
+  for (const auto& [path, expected] : cases) {
+    const std::string file = folder.Write("source/store/" + path, "x");
+    // Sparse: its bytes are never written, nor read.
+    if (path == "big.bin") std::filesystem::resize_file(file, HttpResponse::kMaxBodySize + 1);
+    EXPECT_THAT(ErrorOf([&] { Pack(folder / "source", folder / "out"); }), HasSubstr("store/" + expected));
+    Process packer({ProgramPath("parlour_pack"), folder / "source", folder / "out"});
+    EXPECT_EQ(packer.Wait(), 1) << path;
+    EXPECT_THAT(packer.Output(), testing::MatchesRegex("parlour_pack: [^\n]*" + path.substr(0, 3) + "[^\n]*\n"));
+    RemoveFile(file);
+  }
+  EXPECT_FALSE(FolderExists(folder / "out"));
+  folder.Write("source/store/lua/中文 名.lua", "return 2");
+  Pack(folder / "source", folder / "out");
+}
+
+TEST_F(PackerTest, AWrongCommandExitsWithTwo) {
+  EXPECT_EQ(Process({ProgramPath("parlour_pack"), folder / "source"}).Wait(), 2);
+  EXPECT_EQ(Process({ProgramPath("parlour_pack"), folder / "source", folder / "out", "more"}).Wait(), 2);
+  EXPECT_EQ(Process({ProgramPath("parlour_pack"), "--help"}).Wait(), 0);
 }
 
 TEST_F(PackerTest, AStartSceneWithoutStartUpIsWarnedOf) {
