@@ -1,5 +1,6 @@
 #include "client/resources/async_file_util.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -8,6 +9,7 @@
 #include "base/text.h"
 #include "client/resources/file_utility.h"
 #include "platform/assets/zip_file.h"
+#include "platform/scene/game_time.h"
 #include "platform/scene/worker_thread.h"
 
 namespace parlour {
@@ -16,8 +18,8 @@ namespace {
 using Record = AsyncFileOperationData;
 
 constexpr std::chrono::milliseconds kPause{2};
-/// At quit the queue is run out without pauses for at most this long. A zip is not begun then: it has no bound.
-constexpr std::chrono::seconds kQuitBound{5};
+/// At quit the queue is run out without pauses for at most this many seconds. A zip is not begun then: it has no bound.
+constexpr double kQuitBound = 5;
 
 struct Queue {
   void Add(Ref<Record> record, bool atHead = false) {
@@ -31,10 +33,22 @@ struct Queue {
     if (records.empty()) return nullptr;
     Ref<Record> record = std::move(records.front());
     records.pop_front();
-    const auto deleted = deletes.find(record->filePath);
-    record->drop |= deleted != deletes.end() && record->order < deleted->second;
+    record->drop |= Deleted(*record);
     if (records.empty()) deletes.clear();
     return record;
+  }
+
+  /// Back at the head, as though it had not been taken.
+  void PutBack(Ref<Record> record) {
+    const std::lock_guard lock(mutex);
+    records.push_front(std::move(record));
+  }
+
+  /// Those that would not be dropped when taken.
+  size_t CountLive() {
+    const std::lock_guard lock(mutex);
+    return std::ranges::count_if(records,
+                                 [&](const Ref<Record>& record) { return !record->drop && !Deleted(*record); });
   }
 
   /// Every record of the file that is queued now is dropped when it comes to be run. The mark is taken then rather
@@ -42,6 +56,12 @@ struct Queue {
   void DropQueued(const OptionalText& filePath) {
     const std::lock_guard lock(mutex);
     if (!records.empty()) deletes[filePath] = added;
+  }
+
+  /// Under the lock.
+  bool Deleted(const Record& record) const {
+    const auto deleted = deletes.find(record.filePath);
+    return deleted != deletes.end() && record.order < deleted->second;
   }
 
   std::mutex mutex;
@@ -64,19 +84,22 @@ std::vector<std::string> Arguments(const Record& record, size_t count) {
   return {pieces.begin(), pieces.end()};
 }
 
-void CompressDir(const Record& record, const std::stop_token& stop) {
+/// False when the stop cut it short.
+bool CompressDir(const Record& record, const std::stop_token& stop) {
   const auto arguments = Arguments(record, 4);
   const auto level = ParseNumber<int>(arguments[1]);
   const std::string includeRoot = ToLower(Trim(arguments[3]));
   if (!level || (includeRoot != "true" && includeRoot != "false")) {
     throw Error("compressDir cannot read its level or its truth value: {}", record.filePath.value_or(""));
   }
-  FileUtility::ZipResult([&] { ZipFile(arguments[2], stop).PackFolder(arguments[0], *level, includeRoot == "true"); },
-                         stop);
+  const int result = FileUtility::ZipResult(
+      [&] { ZipFile(arguments[2], stop).PackFolder(arguments[0], *level, includeRoot == "true"); }, stop);
+  return result == FileUtility::kZipSucceeded || !stop.stop_requested();
 }
 
-/// True for an operation that reports.
-bool Perform(Record& record, const std::stop_token& stop) {
+enum class Ran { Quietly, Reporting, CutShort };
+
+Ran Perform(Record& record, const std::stop_token& stop) {
   const std::string path = record.filePath.value_or("");
   if (record.method == "delete") {
     if (FileExists(path)) FileUtility::Delete(path);
@@ -87,35 +110,39 @@ bool Perform(Record& record, const std::stop_token& stop) {
   } else if (record.method == "directoryMove") {
     const auto arguments = Arguments(record, 2);
     FileUtility::DirectoryMove(arguments[0], arguments[1]);
-    return true;
+    return Ran::Reporting;
   } else if (record.method == "compressDir") {
-    CompressDir(record, stop);
-    return true;
+    return CompressDir(record, stop) ? Ran::Reporting : Ran::CutShort;
   } else if (record.method == "readAllBytes") {
     record.content = FileUtility::ReadAllBytes(path);
-    return true;
+    return Ran::Reporting;
   }
-  return false;
+  return Ran::Quietly;
 }
 
-void Run(const Ref<Record>& record, const std::stop_token& stop) {
+/// A record that the stop cut short goes back to the head of the queue, unrun.
+void Run(Ref<Record> record, const std::stop_token& stop) {
+  Ran ran = Ran::Quietly;
   Guarded([&] {
-    if (Perform(*record, stop)) s_finished_queue.Add(record);
+    ran = Perform(*record, stop);
+    if (ran == Ran::Reporting) s_finished_queue.Add(record);
   });
+  if (ran == Ran::CutShort) s_queue.PutBack(std::move(record));
 }
 
-/// What the scripts queued before quitting is theirs to rely on, as far as the bound allows.
+/// What the scripts queued before quitting is theirs to rely on, in its order, as far as the bound allows. The first
+/// operation that is not run then ends the run-out: a later one may count on it, as a delete of a log on its archive.
 void RunOut() {
-  const auto deadline = std::chrono::steady_clock::now() + kQuitBound;
-  size_t left = 0;
-  while (const Ref<Record> record = s_queue.Take()) {
+  const double deadline = GameTime::PreciseReal() + kQuitBound;
+  while (Ref<Record> record = s_queue.Take()) {
     if (record->drop) continue;
-    if (record->method == "compressDir" || std::chrono::steady_clock::now() >= deadline) {
-      ++left;
-    } else {
-      Run(record, {});
+    if (record->method == "compressDir" || GameTime::PreciseReal() >= deadline) {
+      s_queue.PutBack(std::move(record));
+      break;
     }
+    Run(std::move(record), {});
   }
+  const size_t left = s_queue.CountLive();
   if (left > 0) Log::Error("{} queued file operations were not run before quitting", left);
 }
 
@@ -124,9 +151,9 @@ void Work(const std::stop_token& stop) {
   // quit handler has run, so that what those queue is run too. A stop comes only when the world quits, also when
   // nothing told the thread to end.
   for (bool ran = false; !ended && (quitting && ran ? !stop.stop_requested() : WorkerThread::Sleep(kPause, stop));) {
-    const Ref<Record> record = s_queue.Take();
+    Ref<Record> record = s_queue.Take();
     ran = record != nullptr;
-    if (record && !record->drop) Run(record, stop);
+    if (record && !record->drop) Run(std::move(record), stop);
   }
   if (!ended) RunOut();
 }

@@ -33,8 +33,10 @@ class AsyncFileUtil {
   /// The workers finish their pass. Queueing does not start them again.
   static void EndFileOperationTread();
   /// For the app's quit: from now on the workers run what is queued without pauses. At the world's stop, which waits
-  /// for them, they run out the queue for up to five seconds, without beginning a zip, and end. What is left is
-  /// logged. A stop without this call does the same.
+  /// for them, they run out the queue in its order for up to five seconds of the world's clock, and end at the first
+  /// operation that they do not run: a zip, which they do not begin then, or one past the bound. That one and all after
+  /// it stay queued, as does a zip that the stop cut short, and their count is logged. A stop without this call does
+  /// the same.
   static void EndAfterQueue();
   static int GetFileOperationCount();
   /// The oldest, or none.

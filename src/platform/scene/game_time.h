@@ -17,7 +17,7 @@ class GameTime {
   static float Delta();
   static float Unscaled();
   static float UnscaledDelta();
-  /// Since the app started, read from the clock at the call.
+  /// Since the app started, read from the clock at the call. Also on a worker thread, while the World lives.
   static float Real() { return static_cast<float>(PreciseReal()); }
   static double PreciseReal();
   /// 0 before the first frame.

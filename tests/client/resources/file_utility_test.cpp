@@ -1,5 +1,11 @@
+#include <unistd.h>
+
+#include <thread>
+
 #include "base/files.h"
 #include "client/resources/async_file_util.h"
+#include "platform/scene/worker_thread.h"
+#include "player/catalog.h"
 #include "support/test_app.h"
 #include "support/test_store.h"
 #include "support/world_test.h"
@@ -160,6 +166,129 @@ TEST(FileOperationsAtQuit, AreRunOut) {
   EXPECT_EQ(ReadFile(late.folder / "data/early.txt"), "saved");
   EXPECT_EQ(ReadFile(late.folder / "data/late.txt"), "saved");
 }
+
+// The scripts archive their logs and then delete one of them, as they quit. Whether the archive is made or not, the log
+// is never lost.
+TEST(FileOperationsAtQuit, KeepTheirOrder) {
+  const auto app = TestApp::Client(R"(
+    local add, root = LuaBridge.AsyncFileUtil.AddFileOperationToQueue, Engine.Application.persistentDataPath .. "/"
+    add(root .. "logs,6," .. root .. "logs.zip,false", nil, "compressDir", false, "zip")
+    add(root .. "logs/today.log", nil, "delete", false, ""))");
+  app.folder.Write("data/logs/today.log", "played");
+  OutputOf(app.Command());
+  const std::string archive = app.folder / "data/logs.zip", logs = app.folder / "data/logs/today.log";
+  EXPECT_EQ(FileExists(archive) ? OutputOf({"unzip", "-p", archive, "today.log"}) : ReadFile(logs), "played");
+}
+
+enum class Unrun { QueuedZip, PastTheBound, ZipCutShort };
+
+/// Stands still until the file exists, and is then an hour on.
+class JumpingClock final : public Clock {
+ public:
+  explicit JumpingClock(std::string file) : _file(std::move(file)) {}
+  double Seconds() const override { return FileExists(_file) ? 3600 : 0; }
+
+ private:
+  const std::string _file;
+};
+
+// At the quit the queue runs out in its order, and ends at the first operation that is not run: what comes after it
+// may count on it, and stays unrun too.
+class QueueAtQuit : public testing::TestWithParam<std::tuple<Unrun, std::string>> {
+ protected:
+  QueueAtQuit() { FillCatalog(); }
+
+  static void Add(const std::string& path, const std::string& method, std::optional<std::string_view> content = {}) {
+    AsyncFileUtil::AddFileOperationToQueue(path, content, method, false, "");
+  }
+  static void WaitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) throw Error("the condition never came true");
+      std::this_thread::yield();
+    }
+  }
+  /// Holds the worker in the log of its failure to read "gate" until the world's stop, so that what is queued
+  /// meanwhile is run out then.
+  void HoldTheWorkerUntilTheStop() {
+    _hold = Log::OnAnyThread().Connect([this](const LogMessage& message) {
+      if (IsMainThread() || message.text.find("/gate") == std::string_view::npos) return;
+      _gate = kHeld;
+      _gate.wait(kHeld);
+    });
+    WorkerThread::Start([this](const std::stop_token& stop) {
+      WorkerThread::Sleep(std::chrono::hours(1), stop);
+      _gate = kOpen;
+      _gate.notify_all();
+    });
+    Add(folder / "gate", "readAllBytes");
+    WaitFor([&] { return _gate == kHeld; });
+  }
+  static std::string Content(const std::string& file) { return FileExists(file) ? ReadFile(file) : "(none)"; }
+
+  LogCapture log;
+  const ScratchFolder folder;
+  JumpingClock clock{folder / "late"};
+  World world{clock};
+
+ private:
+  enum { kOpen, kHeld };
+  std::atomic<int> _gate = kOpen;
+  Connection _hold;
+};
+
+std::string CaseName(const testing::TestParamInfo<QueueAtQuit::ParamType>& info) {
+  static constexpr std::array kUnrun{"QueuedZip", "PastTheBound", "ZipCutShort"};
+  return fmt::format("{}_{}", kUnrun[static_cast<size_t>(std::get<0>(info.param))], std::get<1>(info.param));
+}
+
+TEST_P(QueueAtQuit, EndsAtTheFirstOperationNotRun) {
+  const auto& [unrun, follower] = GetParam();
+  const std::string logs = folder.Write("logs/today.log", "played");
+  switch (unrun) {
+    case Unrun::QueuedZip:
+      HoldTheWorkerUntilTheStop();
+      Add(folder / "before", "write", "ran");
+      Add(folder / "logs,6," + folder / "out/logs.zip,false", "compressDir");
+      break;
+    case Unrun::PastTheBound:
+      HoldTheWorkerUntilTheStop();
+      Add(folder / "before", "write", "ran");
+      Add(folder / "late", "write", "the clock jumps");
+      Add(folder / "past", "write", "too late");
+      break;
+    case Unrun::ZipCutShort:
+      folder.Write("big/sparse", "");
+      truncate((folder / "big/sparse").c_str(), int64_t{1} << 36);
+      Add(folder / "big,6," + folder / "out/logs.zip,false", "compressDir");
+      WaitFor([&] { return FolderExists(folder / "out") && !ListFolder(folder / "out").files.empty(); });
+      break;
+  }
+  if (follower == "delete") Add(logs, "delete");
+  if (follower == "write") Add(logs, "write", "overwritten");
+  if (follower == "directoryMove") Add(folder / "logs," + folder / "moved", "directoryMove");
+  AsyncFileUtil::EndAfterQueue();
+  world.Quit();
+
+  if (unrun != Unrun::ZipCutShort) {
+    EXPECT_EQ(Content(folder / "before"), "ran");
+  }
+  EXPECT_EQ(Content(logs), "played");
+  EXPECT_FALSE(FolderExists(folder / "moved") || FileExists(folder / "past"));
+  EXPECT_TRUE(!FolderExists(folder / "out") || ListFolder(folder / "out").files.empty());
+  EXPECT_EQ(AsyncFileUtil::GetFileOperationCount(), 2);
+  const std::string left = "2 queued file operations were not run before quitting";
+  if (unrun == Unrun::ZipCutShort) {
+    EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(left));
+  } else {
+    EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(testing::HasSubstr("/gate"), left));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, QueueAtQuit,
+                         testing::Combine(testing::Values(Unrun::QueuedZip, Unrun::PastTheBound, Unrun::ZipCutShort),
+                                          testing::Values("delete", "write", "directoryMove")),
+                         CaseName);
 
 }  // namespace
 }  // namespace parlour
