@@ -174,6 +174,7 @@ void CurlExchange::TakeHeader(std::string_view line) {
     AcknowledgeNow(_socket);
     // The head counts as one piece, so that a server cannot hold the stall time-out off a line at a time.
     _lastProgress = std::chrono::steady_clock::now();
+    _span = {_lastProgress, _transfer->_received};
     _transfer->_inBody = _response.status / 100 == 2;
     // Progress is known from the first byte on, not only from libcurl's next report of it.
     curl_off_t length = -1;
@@ -184,6 +185,8 @@ void CurlExchange::TakeHeader(std::string_view line) {
     long status = 0;
     curl_easy_getinfo(_curl.get(), CURLINFO_RESPONSE_CODE, &status);
     _response = {.status = static_cast<int>(status), .statusLine = std::string(Trim(line))};
+    // Waiting for the head of a further response, after an interim one or a redirection, is the stall time-out's.
+    _span.reset();
     if (CurlSockets::Socket* socket = _sockets.Of(_socket)) socket->isMultiplexed = !line.starts_with("HTTP/1.");
   } else if (const size_t colon = line.find(':'); colon != line.npos) {
     if (_response.headers.All().size() == kMaxHeaderCount) throw Error("The response has too many headers");
@@ -251,14 +254,27 @@ void CurlExchange::Finish(CURLcode result) {
   _transfer->Finish(std::move(_response));
 }
 
+// Each span ends at the first look after its length, and the next one begins there.
+bool CurlExchange::IsBodyTooSlow(std::chrono::steady_clock::time_point now) {
+  if (!_span || _request.minBodyRate <= 0 || _request.bodyRateSpan <= 0) return false;
+  const std::chrono::duration<double> spent = now - _span->start;
+  if (spent.count() < _request.bodyRateSpan) return false;
+  const uint64_t received = _transfer->_received;
+  if (static_cast<double>(received - _span->received) < _request.minBodyRate * spent.count()) return true;
+  _span = {now, received};
+  return false;
+}
+
 bool CurlExchange::HasEnded() {
+  const auto now = std::chrono::steady_clock::now();
   if (_request.connectTimeout > 0) {
     curl_off_t connectedAfter = 0;
     curl_easy_getinfo(_curl.get(), CURLINFO_PRETRANSFER_TIME_T, &connectedAfter);
-    if (connectedAfter == 0) _lastProgress = std::chrono::steady_clock::now();
+    if (connectedAfter == 0) _lastProgress = now;
   }
-  const std::chrono::duration<double> silence = std::chrono::steady_clock::now() - _lastProgress;
-  if (_request.stallTimeout > 0 && silence.count() > _request.stallTimeout) _transfer->Fail(kTimedOut);
+  const std::chrono::duration<double> silence = now - _lastProgress;
+  if ((_request.stallTimeout > 0 && silence.count() > _request.stallTimeout) || IsBodyTooSlow(now))
+    _transfer->Fail(kTimedOut);
   return _transfer->IsDone();
 }
 

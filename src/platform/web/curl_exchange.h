@@ -56,6 +56,7 @@ class CurlExchange {
   void TakeHeader(std::string_view line);
   void TakeBody(std::string_view piece);
   void NoteProgress(uint64_t expected, uint64_t sent);
+  bool IsBodyTooSlow(std::chrono::steady_clock::time_point now);
   bool MaySendOn(std::string_view localIp, int localPort, std::string_view peerIp, int peerPort);
   void Resend();
   void Finish(CURLcode result);
@@ -74,6 +75,12 @@ class CurlExchange {
   bool _mustResend = false;
   bool _isResent = false;
   std::chrono::steady_clock::time_point _lastProgress = std::chrono::steady_clock::now();
+  /// The span of the body that is being measured against the slowest rate, with the bytes received before it.
+  struct Span {
+    std::chrono::steady_clock::time_point start;
+    uint64_t received = 0;
+  };
+  std::optional<Span> _span;
 };
 
 }  // namespace parlour
