@@ -265,15 +265,14 @@ bool CurlExchange::IsBodyTooSlow(std::chrono::steady_clock::time_point now) {
   return false;
 }
 
-bool CurlExchange::HasEnded() {
-  const auto now = std::chrono::steady_clock::now();
+bool CurlExchange::HasEnded(std::chrono::steady_clock::time_point readAt) {
   if (_request.connectTimeout > 0) {
     curl_off_t connectedAfter = 0;
     curl_easy_getinfo(_curl.get(), CURLINFO_PRETRANSFER_TIME_T, &connectedAfter);
-    if (connectedAfter == 0) _lastProgress = now;
+    if (connectedAfter == 0) _lastProgress = std::chrono::steady_clock::now();
   }
-  const std::chrono::duration<double> silence = now - _lastProgress;
-  if ((_request.stallTimeout > 0 && silence.count() > _request.stallTimeout) || IsBodyTooSlow(now))
+  const std::chrono::duration<double> silence = readAt - _lastProgress;
+  if ((_request.stallTimeout > 0 && silence.count() > _request.stallTimeout) || IsBodyTooSlow(readAt))
     _transfer->Fail(kTimedOut);
   return _transfer->IsDone();
 }

@@ -43,8 +43,9 @@ class CurlExchange {
 
   /// Moves every exchange on, and finishes the transfers of those that end.
   static void Advance(CURLM* multi);
-  /// Also notices a stall.
-  bool HasEnded();
+  /// Also notices a stall, and a body too slow, as of `readAt`: a time before the last Advance. What had come by then
+  /// has been read, so that a wait of this thread is never taken for the server's.
+  bool HasEnded(std::chrono::steady_clock::time_point readAt);
 
  private:
   template <class T>
