@@ -56,8 +56,8 @@ class CurlExchange {
   static size_t Deliver(char* bytes, size_t, size_t size, void* self);
   void TakeHeader(std::string_view line);
   void TakeBody(std::string_view piece);
-  void NoteProgress(uint64_t expected, uint64_t sent);
-  bool IsBodyTooSlow(std::chrono::steady_clock::time_point now);
+  void NoteProgress(uint64_t expected, uint64_t read, uint64_t sent);
+  bool IsBodyTooSlow(std::chrono::steady_clock::time_point readAt);
   bool MaySendOn(std::string_view localIp, int localPort, std::string_view peerIp, int peerPort);
   void Resend();
   void Finish(CURLcode result);
@@ -76,10 +76,13 @@ class CurlExchange {
   bool _mustResend = false;
   bool _isResent = false;
   std::chrono::steady_clock::time_point _lastProgress = std::chrono::steady_clock::now();
-  /// The span of the body that is being measured against the slowest rate, with the bytes received before it.
+  /// Of the bodies of all the responses, those of redirections included, and of the one that libcurl reads now.
+  uint64_t _bodyBytesRead = 0;
+  uint64_t _readOfThisBody = 0;
+  /// The span of the body that is being measured against the slowest rate, with the body bytes read before it.
   struct Span {
     std::chrono::steady_clock::time_point start;
-    uint64_t received = 0;
+    uint64_t read = 0;
   };
   std::optional<Span> _span;
 };

@@ -208,12 +208,17 @@ TEST_F(WebTest, ABlockingGetTakesAFlowingBodyWholeAndCutsADrip) {
     std::optional<std::string> body;
   };
   const std::vector<Case> cases = {
-      // 1.2 seconds of body at 80 KB a second, however it is framed, and a large one at once.
+      // 1.2 seconds of body at 80 KB a second however it is framed, and a large one at once.
       {"sized", head(whole.size()) + Repeat(pause + piece, 24), whole},
       {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + Repeat(pause + chunk, 24) + "0\r\n\r\n",
        whole},
       {"unsized", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + Repeat(pause + piece, 24), whole},
       {"large", head(large.size()) + large, large},
+      // The body of a redirection, which is read past, flows as well.
+      {"redirected",
+       fmt::format("HTTP/1.1 302 Found\r\nLocation: /next\r\nContent-Length: {}\r\n\r\n", 30 * piece.size()) +
+           Repeat(pause + piece, 30),
+       "next"},
       // A byte within each time-out, a head a line at a time, and one silence longer than the time-out.
       {"drip", head(60) + Repeat(pause + "x", 60), std::nullopt},
       {"trickle", "HTTP/1.1 200 OK\r\n" + Repeat(pause + "X-Line: 1\r\n", 40), std::nullopt},
