@@ -12,7 +12,7 @@ class WebClientto {
   /// The body of a GET. Throws for any failure, an error status included.
   std::string DownloadData(std::string url) const;
 
-  /// In milliseconds, for the response and for each read. The whole call takes at most two seconds longer.
+  /// In milliseconds, for the response and for each read. A body that flows takes as long as it needs.
   int Timeout;
 };
 

@@ -119,8 +119,9 @@ CurlExchange::CurlExchange(CURLM* multi, CurlSockets& sockets, std::shared_ptr<T
   SetMethodAndBody();
   SetHeaders();
 
-  const curl_xferinfo_callback progress = [](void* self, curl_off_t expected, curl_off_t, curl_off_t, curl_off_t sent) {
-    static_cast<CurlExchange*>(self)->NoteProgress(expected, sent);
+  const curl_xferinfo_callback progress = [](void* self, curl_off_t expected, curl_off_t read, curl_off_t,
+                                             curl_off_t sent) {
+    static_cast<CurlExchange*>(self)->NoteProgress(expected, read, sent);
     return 0;
   };
   const curl_prereq_callback prerequest = [](void* self, char* peerIp, char* localIp, int peerPort, int localPort) {
@@ -174,6 +175,7 @@ void CurlExchange::TakeHeader(std::string_view line) {
     AcknowledgeNow(_socket);
     // The head counts as one piece, so that a server cannot hold the stall time-out off a line at a time.
     _lastProgress = std::chrono::steady_clock::now();
+    _span = {_lastProgress, _bodyBytesRead};
     _transfer->_inBody = _response.status / 100 == 2;
     // Progress is known from the first byte on, not only from libcurl's next report of it.
     curl_off_t length = -1;
@@ -184,6 +186,8 @@ void CurlExchange::TakeHeader(std::string_view line) {
     long status = 0;
     curl_easy_getinfo(_curl.get(), CURLINFO_RESPONSE_CODE, &status);
     _response = {.status = static_cast<int>(status), .statusLine = std::string(Trim(line))};
+    // Waiting for the head of a further response, after an interim one or a redirection, is the stall time-out's.
+    _span.reset();
     if (CurlSockets::Socket* socket = _sockets.Of(_socket)) socket->isMultiplexed = !line.starts_with("HTTP/1.");
   } else if (const size_t colon = line.find(':'); colon != line.npos) {
     if (_response.headers.All().size() == kMaxHeaderCount) throw Error("The response has too many headers");
@@ -200,9 +204,15 @@ void CurlExchange::TakeBody(std::string_view piece) {
   _response.body.append(piece);
 }
 
-void CurlExchange::NoteProgress(uint64_t expected, uint64_t sent) {
+// libcurl counts the body of a redirection too, which it reads past without handing it on, and counts each
+// response's body from 0.
+void CurlExchange::NoteProgress(uint64_t expected, uint64_t read, uint64_t sent) {
   _transfer->_expected = expected;
-  if (_transfer->_sent.exchange(sent) != sent) _lastProgress = std::chrono::steady_clock::now();
+  const uint64_t more = read >= _readOfThisBody ? read - _readOfThisBody : read;
+  _readOfThisBody = read;
+  _bodyBytesRead += more;
+  const bool hasSent = _transfer->_sent.exchange(sent) != sent;
+  if (more > 0 || hasSent) _lastProgress = std::chrono::steady_clock::now();
 }
 
 // Bytes that wait on a kept connection before its next request are left over from some earlier answer, and would be
@@ -251,14 +261,25 @@ void CurlExchange::Finish(CURLcode result) {
   _transfer->Finish(std::move(_response));
 }
 
-bool CurlExchange::HasEnded() {
+// Each span ends at the first look after its length, and the next one begins there.
+bool CurlExchange::IsBodyTooSlow(std::chrono::steady_clock::time_point readAt) {
+  if (!_span || _request.minBodyRate <= 0 || _request.bodyRateSpan <= 0) return false;
+  const std::chrono::duration<double> spent = readAt - _span->start;
+  if (spent.count() < _request.bodyRateSpan) return false;
+  if (static_cast<double>(_bodyBytesRead - _span->read) < _request.minBodyRate * spent.count()) return true;
+  _span = {readAt, _bodyBytesRead};
+  return false;
+}
+
+bool CurlExchange::HasEnded(std::chrono::steady_clock::time_point readAt) {
   if (_request.connectTimeout > 0) {
     curl_off_t connectedAfter = 0;
     curl_easy_getinfo(_curl.get(), CURLINFO_PRETRANSFER_TIME_T, &connectedAfter);
     if (connectedAfter == 0) _lastProgress = std::chrono::steady_clock::now();
   }
-  const std::chrono::duration<double> silence = std::chrono::steady_clock::now() - _lastProgress;
-  if (_request.stallTimeout > 0 && silence.count() > _request.stallTimeout) _transfer->Fail(kTimedOut);
+  const std::chrono::duration<double> silence = readAt - _lastProgress;
+  if ((_request.stallTimeout > 0 && silence.count() > _request.stallTimeout) || IsBodyTooSlow(readAt))
+    _transfer->Fail(kTimedOut);
   return _transfer->IsDone();
 }
 

@@ -43,8 +43,9 @@ class CurlExchange {
 
   /// Moves every exchange on, and finishes the transfers of those that end.
   static void Advance(CURLM* multi);
-  /// Also notices a stall.
-  bool HasEnded();
+  /// Also notices a stall, and a body too slow, as of `readAt`: a time before the last Advance. What had come by then
+  /// has been read, so that a wait of this thread is never taken for the server's.
+  bool HasEnded(std::chrono::steady_clock::time_point readAt);
 
  private:
   template <class T>
@@ -55,7 +56,8 @@ class CurlExchange {
   static size_t Deliver(char* bytes, size_t, size_t size, void* self);
   void TakeHeader(std::string_view line);
   void TakeBody(std::string_view piece);
-  void NoteProgress(uint64_t expected, uint64_t sent);
+  void NoteProgress(uint64_t expected, uint64_t read, uint64_t sent);
+  bool IsBodyTooSlow(std::chrono::steady_clock::time_point readAt);
   bool MaySendOn(std::string_view localIp, int localPort, std::string_view peerIp, int peerPort);
   void Resend();
   void Finish(CURLcode result);
@@ -74,6 +76,15 @@ class CurlExchange {
   bool _mustResend = false;
   bool _isResent = false;
   std::chrono::steady_clock::time_point _lastProgress = std::chrono::steady_clock::now();
+  /// Of the bodies of all the responses, those of redirections included, and of the one that libcurl reads now.
+  uint64_t _bodyBytesRead = 0;
+  uint64_t _readOfThisBody = 0;
+  /// The span of the body that is being measured against the slowest rate, with the body bytes read before it.
+  struct Span {
+    std::chrono::steady_clock::time_point start;
+    uint64_t read = 0;
+  };
+  std::optional<Span> _span;
 };
 
 }  // namespace parlour

@@ -47,9 +47,12 @@ std::string& HttpHeaders::Slot(std::string_view name) {
   return _values[std::string(name)];
 }
 
+// A phone's slowest data call carries 9.6 kbit/s, some 1200 bytes a second, and the networks that work at all carry
+// more. Half of that is still a thousand times a drip of one byte per time-out of a second or two. A span of two
+// time-outs holds any silence that the time-out allows and as much again, so that no one pause cuts a flowing body.
 HttpRequest BoundedGet(std::string url, double seconds) {
-  constexpr double kMostForTheBody = 2;
-  return {.url = std::move(url), .timeout = seconds + std::min(seconds, kMostForTheBody), .stallTimeout = seconds};
+  constexpr double kSlowestBody = 512;
+  return {.url = std::move(url), .stallTimeout = seconds, .minBodyRate = kSlowestBody, .bodyRateSpan = 2 * seconds};
 }
 
 HttpResponse SendAndWait(HttpRequest request, const std::stop_token& stop) {

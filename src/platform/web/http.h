@@ -38,6 +38,11 @@ struct HttpRequest {
   double stallTimeout = 0;
   /// When set, the same for connecting, and `stallTimeout` counts only from then on.
   double connectTimeout = 0;
+  /// When both are set, the body is measured in spans of `bodyRateSpan` real seconds from the end of the head, and
+  /// one that brings fewer than `minBodyRate` bytes a second ends the exchange as a time-out. This ends a body held
+  /// open a byte at a time, which the stall time-out never notices.
+  double minBodyRate = 0;
+  double bodyRateSpan = 0;
   /// When set, the body of a successful response goes to this file, which appears whole or not at all.
   std::string saveTo;
 };
@@ -63,9 +68,9 @@ struct HttpResponse {
   bool IsHttpError() const { return !isNetworkError && status >= 400; }
 };
 
-/// A GET for a caller that holds its thread on it: the head of the response must come within `seconds`, and each
-/// later piece of the body too, but the whole within `seconds` and at most two more, however the server spaces its
-/// bytes.
+/// A GET for a caller that holds its thread on it: the head of the response must come whole within `seconds`, and each
+/// later piece of the body too. A body takes as long as it needs while it flows, but one that comes slower than any
+/// working network is cut.
 HttpRequest BoundedGet(std::string url, double seconds);
 
 /// Sends the request and waits for its end, on any thread. A stop aborts it.

@@ -87,8 +87,9 @@ void TransferThread::Run() {
     }
     if (closed) break;
 
+    const auto readAt = std::chrono::steady_clock::now();
     CurlExchange::Advance(_multi);
-    std::erase_if(exchanges, [](CurlExchange& exchange) { return exchange.HasEnded(); });
+    std::erase_if(exchanges, [&](CurlExchange& exchange) { return exchange.HasEnded(readAt); });
     curl_multi_poll(_multi, nullptr, 0, exchanges.empty() ? kIdleMilliseconds : kBusyMilliseconds, nullptr);
   }
 }

@@ -177,10 +177,9 @@ TEST_F(WebTest, ProgressIsToldWhileTheAnswerArrives) {
 
 TEST_F(WebTest, AStallTimesOutAndQuittingFreesWaitingThreads) {
   EXPECT_EQ(SendAndWait({.url = server.Url("/silent"), .stallTimeout = 0.05}).error, "Request timeout");
-  // The head must come whole in time, the body a piece at a time; a bounded GET takes twice the time in all.
+  // The head must come whole in time, the body a piece at a time.
   EXPECT_EQ(SendAndWait({.url = server.Url("/trickle"), .stallTimeout = 0.2}).error, "Request timeout");
   EXPECT_EQ(SendAndWait({.url = server.Url("/drip"), .stallTimeout = 0.2}).body, std::string(20, 'x'));
-  EXPECT_EQ(SendAndWait(BoundedGet(server.Url("/drip"), 0.2)).error, "Request timeout");
 
   const WebSystem web;
   const size_t asked = server.Requests().size();
@@ -189,6 +188,67 @@ TEST_F(WebTest, AStallTimesOutAndQuittingFreesWaitingThreads) {
   world.Quit();
   EXPECT_EQ(waiting.get().error, "Request aborted");
   EXPECT_EQ(SendAndWait({.url = server.Url()}).error, "Request aborted");
+}
+
+// Each server sends at its own pace while the others wait. On a loaded machine, the pieces of a flowing body still
+// come well within the time-out, which they beat ten times over, and well above the slowest rate, which they beat
+// 160 times over; and a silence or a head that lasts four times the time-out is still seen as one.
+TEST_F(WebTest, ABlockingGetTakesAFlowingBodyWholeAndCutsADrip) {
+  constexpr double kSeconds = 0.5;
+  const std::string pause(RawServer::kPause);
+  const std::string piece(4096, 'p');
+  const std::string whole = Repeat(piece, 24);
+  const std::string large(4 << 20, 'l');
+  const auto head = [](size_t length) { return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", length); };
+  const std::string chunk = fmt::format("{:x}\r\n{}\r\n", piece.size(), piece);
+  struct Case {
+    std::string name;
+    std::string answer;
+    /// None when it is cut.
+    std::optional<std::string> body;
+  };
+  const std::vector<Case> cases = {
+      // 1.2 seconds of body at 80 KB a second however it is framed, and a large one at once.
+      {"sized", head(whole.size()) + Repeat(pause + piece, 24), whole},
+      {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + Repeat(pause + chunk, 24) + "0\r\n\r\n",
+       whole},
+      {"unsized", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + Repeat(pause + piece, 24), whole},
+      {"large", head(large.size()) + large, large},
+      // The body of a redirection, which is read past, flows as well.
+      {"redirected",
+       fmt::format("HTTP/1.1 302 Found\r\nLocation: /next\r\nContent-Length: {}\r\n\r\n", 30 * piece.size()) +
+           Repeat(pause + piece, 30),
+       "next"},
+      // A byte within each time-out, a head a line at a time, and one silence longer than the time-out.
+      {"drip", head(60) + Repeat(pause + "x", 60), std::nullopt},
+      {"trickle", "HTTP/1.1 200 OK\r\n" + Repeat(pause + "X-Line: 1\r\n", 40), std::nullopt},
+      {"gap", head(whole.size()) + piece + Repeat(pause, 40) + Repeat(piece, 23), std::nullopt},
+  };
+  std::vector<std::unique_ptr<RawServer>> servers;
+  std::vector<std::future<HttpResponse>> responses;
+  for (const Case& each : cases) {
+    const auto answer = [&](const std::string& request) {
+      return request.starts_with("GET /next ") ? RawServer::Response(200, "next") : each.answer;
+    };
+    servers.push_back(std::make_unique<RawServer>(answer, each.name != "unsized"));
+    responses.push_back(std::async(
+        std::launch::async, [url = servers.back()->Url("/")] { return SendAndWait(BoundedGet(url, kSeconds)); }));
+  }
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& each = cases[i];
+    const HttpResponse response = responses[i].get();
+    if (each.body) {
+      EXPECT_EQ(response.error, "") << each.name;
+      EXPECT_EQ(response.body.size(), each.body->size()) << each.name;
+      EXPECT_TRUE(response.body == *each.body) << each.name;
+    } else {
+      EXPECT_EQ(response.error, "Request timeout") << each.name;
+      EXPECT_EQ(response.isCutShort, each.name != "trickle") << each.name;
+    }
+  }
+  // The connection that carried a slow body whole carries the next request.
+  EXPECT_EQ(SendAndWait(BoundedGet(servers[0]->Url("/next"), kSeconds)).body, "next");
+  EXPECT_EQ(servers[0]->ConnectionCount(), 1);
 }
 
 TEST_F(WebTest, AnUnknownCertificateIsRefused) {
