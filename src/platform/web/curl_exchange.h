@@ -49,8 +49,10 @@ class CurlExchange {
  private:
   template <class T>
   void Set(CURLoption option, T value);
+  /// To what is left of the request's time-out.
+  void LimitTime();
   void SetMethodAndBody();
-  void SetHeaders();
+  void SetHeaders(bool withCredentials);
   template <void (CurlExchange::*take)(std::string_view)>
   static size_t Deliver(char* bytes, size_t, size_t size, void* self);
   void TakeHeader(std::string_view line);
@@ -72,8 +74,8 @@ class CurlExchange {
   curl_socket_t _socket = CURL_SOCKET_BAD;
   /// The kept connection that it was to go out on had bytes waiting: it goes out again, on a new one.
   bool _mustResend = false;
-  bool _isResent = false;
-  std::chrono::steady_clock::time_point _lastProgress = std::chrono::steady_clock::now();
+  const std::chrono::steady_clock::time_point _started = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point _lastProgress = _started;
 };
 
 }  // namespace parlour

@@ -155,6 +155,49 @@ TEST_F(WebTest, BytesBeyondAnAnswerNeverAnswerTheNextRequest) {
   EXPECT_EQ(keeping.ConnectionCount(), 1 + static_cast<int>(answers.size()));
 }
 
+// The first kept connection has bytes waiting, and so does the one to where the answer on the new connection leads.
+TEST_F(WebTest, EveryRequestOfATransferIsLookedAtBeforeItGoesOnAKeptConnection) {
+  const std::string forged = std::string(RawServer::kPause) + "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nEVIL!";
+  const auto good = [](std::string_view body) {
+    return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+  };
+  const RawServer there(
+      [&](const std::string& request) {
+        return request.starts_with("GET /stray ") ? good("") + forged : good(request);
+      },
+      true);
+  const RawServer here(
+      [&](const std::string& request) {
+        if (request.starts_with("GET /stray ")) return good("") + forged;
+        const std::string status = request.substr(request.find("/to/") + 4, 3);
+        return fmt::format("HTTP/1.1 {} Moved\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", status,
+                           there.Url("/last"));
+      },
+      true);
+  struct Case {
+    std::string method, status, sentThere;
+  };
+  for (const auto& [method, status, sentThere] :
+       std::vector<Case>{{"GET", "302", "GET /last "}, {"POST", "307", "POST /last "}, {"POST", "303", "GET /last "}}) {
+    for (const RawServer* server : {&there, &here}) {
+      const int answered = server->AnswerCount();
+      EXPECT_EQ(SendAndWait({.url = server->Url("/stray")}).body, "");
+      StepUntil([&] { return server->AnswerCount() == answered + 1; });
+    }
+    HttpRequest request{.method = method, .url = here.Url("/to/" + status), .body = "sent"};
+    request.headers.Set("Authorization", "hush");
+    const HttpResponse response = SendAndWait(std::move(request));
+    // As libcurl would have asked there without the detour: the method the redirection calls for, without the
+    // credentials that were meant for here.
+    EXPECT_THAT(response.body, StartsWith(sentThere)) << method << " " << status;
+    EXPECT_THAT(response.body, Not(HasSubstr("hush")));
+    EXPECT_EQ(response.body.ends_with("sent"), sentThere.starts_with("POST"));
+    // What was answered once is not asked again.
+    EXPECT_EQ(
+        std::ranges::count_if(here.Requests(), [&](auto& sent) { return sent.find("/to/" + status) != sent.npos; }), 1);
+  }
+}
+
 TEST_F(WebTest, ProgressIsToldWhileTheAnswerArrives) {
   std::promise<void> rest;
   const LoopbackServer store([sent = rest.get_future().share()](httplib::Server& routes) {
