@@ -276,8 +276,9 @@ void CurlExchange::Advance(CURLM* multi) {
 
 void CurlExchange::Finish(CURLcode result) {
   if (result != CURLE_OK) throw Error(result == CURLE_OPERATION_TIMEDOUT ? kTimedOut : curl_easy_strerror(result));
-  // A redirection that leads nowhere is not the file that was asked for.
-  if (_response.IsHttpError() || (_file && _response.status / 100 == 3)) {
+  // Only what holds all of the file is saved as it, unless a part was asked for.
+  const bool isSaved = _response.IsWhole() || (_response.status == 206 && _request.headers.Find("Range"));
+  if (_response.IsHttpError() || (_file && !isSaved)) {
     _response.error = _response.statusLine;
   } else if (_file && !_transfer->IsDone()) {
     _file->Commit();

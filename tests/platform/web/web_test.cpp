@@ -37,6 +37,8 @@ class WebTest : public WorldTest {
     if (asks("/moved")) return RawServer::Response(302, "", "Location: /\r\nX-Old: 1\r\n");
     if (asks("/to-file")) return RawServer::Response(302, "", "Location: file://" + secret + "\r\n");
     if (asks("/cut")) return "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\npart";
+    if (asks("/part"))
+      return "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-3/9\r\nContent-Length: 4\r\n\r\npart";
     if (asks("/reset")) return RawServer::kReset;
     if (asks("/silent")) return RawServer::kSilence;
     if (asks("/trickle")) return "HTTP/1.1 200 OK\r\n" + Repeat(std::string(RawServer::kPause) + "X-Line: 1\r\n", 20);
@@ -104,12 +106,16 @@ TEST_F(WebTest, AnswersAndFailuresAreToldApart) {
 TEST_F(WebTest, FilesAreReadAndSavedWhole) {
   EXPECT_EQ(SendAndWait({.url = "file://" + secret}).body, "secret");
   EXPECT_EQ(SendAndWait({.url = "file://" + folder / "a%20b%23%2541.txt"}).body, "secret");
-  for (const char* path : {"/missing", "/cut"}) {
-    EXPECT_NE(SendAndWait({.url = server.Url(path), .saveTo = secret}).error, "");
+  for (const char* path : {"/missing", "/cut", "/part"}) {
+    EXPECT_NE(SendAndWait({.url = server.Url(path), .saveTo = secret}).error, "") << path;
     EXPECT_EQ(ReadFile(secret), "secret");
   }
   EXPECT_EQ(SendAndWait({.url = server.Url(), .saveTo = secret}).error, "");
   EXPECT_THAT(ReadFile(secret), EndsWith("你好"));
+  HttpRequest asked{.url = server.Url("/part"), .saveTo = secret};
+  asked.headers.Set("Range", "bytes=0-3");
+  EXPECT_EQ(SendAndWait(std::move(asked)).error, "");
+  EXPECT_EQ(ReadFile(secret), "part");
 }
 
 TEST_F(WebTest, ATransferNeedsNoFramesAndReusesItsConnection) {
