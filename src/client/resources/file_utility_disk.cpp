@@ -46,9 +46,8 @@ void SaveDownload(WWWOperation& operation, std::string saveFile, FileUtility::Te
                   Callback<void(float)> onProgress) {
   operation.SubscribeWithProgress(
       [=](WWWOperation& ended) {
-        // Such as a redirection that leads nowhere: a page about the file, not the file.
         const HttpResponse& response = ended.Response();
-        if (response.status / 100 != 2) return onDownload(response.statusLine);
+        if (std::string why = response.WhyNotWhole(); !why.empty()) return onDownload(std::move(why));
         onDownload(FileUtility::SaveFile(saveFile, response.body, false) ? "download sucess" : "save file error");
       },
       [=](WWWOperation& ended) { onDownload(ended.error().value_or("")); },

@@ -81,8 +81,10 @@ Routine UpLoader::DownloadFile(std::string url, Received cb) {
   while (!request->IsDone()) co_await EndOfFrame();
 
   const HttpResponse& response = request->Response();
-  const std::string_view bytes = response.error.empty() ? response.body : std::string_view();
-  cb(bytes, bytes.size(), response.error);
+  // Else a part, or a page about the file, would be kept as the file wherever its MD5 text cannot be checked.
+  const std::string error = response.WhyNotWhole();
+  const std::string_view bytes = error.empty() ? response.body : std::string_view();
+  cb(bytes, bytes.size(), error);
   if (request) request->Release();
 }
 

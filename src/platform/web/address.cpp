@@ -54,4 +54,11 @@ Address::Address(const std::string& text, const OptionalText& reference) {
   _fragment = PartOf(url.get(), CURLUPART_FRAGMENT);
 }
 
+std::string OriginOf(std::string_view url) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+  if (curl_url_set(parts.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) return "";
+  return fmt::format("{}://{}:{}", PartOf(parts.get(), CURLUPART_SCHEME), ToLower(PartOf(parts.get(), CURLUPART_HOST)),
+                     PartOf(parts.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT));
+}
+
 }  // namespace parlour

@@ -25,4 +25,8 @@ class Address final : public Object {
   std::string _fragment;
 };
 
+/// The scheme, host and port of an absolute address, the port also when it is the scheme's own, so that two addresses
+/// of one origin give the same text; empty for a text that is no address.
+std::string OriginOf(std::string_view url);
+
 }  // namespace parlour

@@ -9,6 +9,7 @@
 #include "base/error.h"
 #include "base/maths.h"
 #include "base/text.h"
+#include "platform/web/address.h"
 
 namespace parlour {
 namespace {
@@ -114,10 +115,10 @@ CurlExchange::CurlExchange(CURLM* multi, CurlSockets& sockets, std::shared_ptr<T
   // Else an aborted transfer would wait for its name look-up, and hold up all the others.
   Set(CURLOPT_QUICK_EXIT, 1L);
   Set(CURLOPT_USERAGENT, "Parlour");
-  if (_request.timeout > 0) Set(CURLOPT_TIMEOUT_MS, long{std::max(Truncate(_request.timeout * 1000), 1)});
+  LimitTime();
   Set(CURLOPT_CONNECTTIMEOUT_MS, long{Truncate(_request.connectTimeout * 1000)});
   SetMethodAndBody();
-  SetHeaders();
+  SetHeaders(true);
 
   const curl_xferinfo_callback progress = [](void* self, curl_off_t expected, curl_off_t read, curl_off_t,
                                              curl_off_t sent) {
@@ -146,6 +147,12 @@ CurlExchange::~CurlExchange() {
   _transfer->Fail("Request aborted");
 }
 
+void CurlExchange::LimitTime() {
+  if (_request.timeout <= 0) return;
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - _started;
+  Set(CURLOPT_TIMEOUT_MS, long{std::max(Truncate((_request.timeout - spent.count()) * 1000), 1)});
+}
+
 void CurlExchange::SetMethodAndBody() {
   const std::string& method = _request.method;
   CheckHttpToken(method);
@@ -159,11 +166,15 @@ void CurlExchange::SetMethodAndBody() {
 }
 
 // To libcurl "Name:" leaves out a header that it would add by itself, and "Name;" is one with an empty value.
-void CurlExchange::SetHeaders() {
+void CurlExchange::SetHeaders(bool withCredentials) {
+  _headers.reset();
   const auto add = [this](const std::string& line) {
     _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
   };
-  for (const auto& [name, value] : _request.headers.All()) add(value.empty() ? name + ";" : name + ": " + value);
+  for (const auto& [name, value] : _request.headers.All()) {
+    if (!withCredentials && (EqualIgnoringCase(name, "Authorization") || EqualIgnoringCase(name, "Cookie"))) continue;
+    add(value.empty() ? name + ";" : name + ": " + value);
+  }
   for (const std::string unwanted : {"Expect", "Content-Type"}) {
     if (!_request.headers.Find(unwanted)) add(unwanted + ":");
   }
@@ -217,18 +228,41 @@ void CurlExchange::NoteProgress(uint64_t expected, uint64_t read, uint64_t sent)
 
 // Bytes that wait on a kept connection before its next request are left over from some earlier answer, and would be
 // read as the answer to this one. Such a connection is closed, by the abort, and the request goes out on a new one.
+// Each request of a transfer is looked at, those that follow a redirection too.
 bool CurlExchange::MaySendOn(std::string_view localIp, int localPort, std::string_view peerIp, int peerPort) {
   _socket = _sockets.Find(localIp, localPort, peerIp, peerPort);
   CurlSockets::Socket* socket = _sockets.Of(_socket);
-  if (!socket || !std::exchange(socket->isUsed, true) || socket->isMultiplexed || _isResent) return true;
+  if (!socket || !std::exchange(socket->isUsed, true) || socket->isMultiplexed) return true;
   return !(_mustResend = HasBytesWaiting(_socket));
 }
 
+// The transfer starts again at the request that was held back, as libcurl would have sent it: the requests before it
+// were answered, and are not asked again. Each resend goes out on a new connection and gets at least one answer
+// further, so that the redirections left bound how often it can happen.
 void CurlExchange::Resend() {
   _mustResend = false;
-  _isResent = true;
+  const char* at = nullptr;
+  const char* method = nullptr;
+  long redirects = 0;
+  curl_easy_getinfo(_curl.get(), CURLINFO_EFFECTIVE_URL, &at);
+  curl_easy_getinfo(_curl.get(), CURLINFO_EFFECTIVE_METHOD, &method);
+  curl_easy_getinfo(_curl.get(), CURLINFO_REDIRECT_COUNT, &redirects);
+  const std::string url = at ? at : "";
+  const bool isSwitchedToGet = method && _request.method != method;
   curl_multi_remove_handle(_multi, _curl.get());
+  if (redirects > 0) {
+    Set(CURLOPT_URL, url.c_str());
+    Set(CURLOPT_MAXREDIRS, kMaxRedirects - redirects);
+    // A redirection turns a POST into a GET, and keeps every other method.
+    if (isSwitchedToGet) {
+      Set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
+      Set(CURLOPT_HTTPGET, 1L);
+    }
+    // libcurl holds them back from another origin than the first one, and this request would now count as the first.
+    SetHeaders(OriginOf(url) == OriginOf(EncodeForRequestLine(_request.url)));
+  }
   Set(CURLOPT_FRESH_CONNECT, 1L);
+  LimitTime();
   if (const CURLMcode result = curl_multi_add_handle(_multi, _curl.get())) throw Error(curl_multi_strerror(result));
 }
 
@@ -252,8 +286,9 @@ void CurlExchange::Advance(CURLM* multi) {
 
 void CurlExchange::Finish(CURLcode result) {
   if (result != CURLE_OK) throw Error(result == CURLE_OPERATION_TIMEDOUT ? kTimedOut : curl_easy_strerror(result));
-  // A redirection that leads nowhere is not the file that was asked for.
-  if (_response.IsHttpError() || (_file && _response.status / 100 == 3)) {
+  // Only what holds all of the file is saved as it, unless a part was asked for.
+  const bool isSaved = _response.IsWhole() || (_response.status == 206 && _request.headers.Find("Range"));
+  if (_response.IsHttpError() || (_file && !isSaved)) {
     _response.error = _response.statusLine;
   } else if (_file && !_transfer->IsDone()) {
     _file->Commit();

@@ -50,8 +50,10 @@ class CurlExchange {
  private:
   template <class T>
   void Set(CURLoption option, T value);
+  /// To what is left of the request's time-out.
+  void LimitTime();
   void SetMethodAndBody();
-  void SetHeaders();
+  void SetHeaders(bool withCredentials);
   template <void (CurlExchange::*take)(std::string_view)>
   static size_t Deliver(char* bytes, size_t, size_t size, void* self);
   void TakeHeader(std::string_view line);
@@ -74,8 +76,8 @@ class CurlExchange {
   curl_socket_t _socket = CURL_SOCKET_BAD;
   /// The kept connection that it was to go out on had bytes waiting: it goes out again, on a new one.
   bool _mustResend = false;
-  bool _isResent = false;
-  std::chrono::steady_clock::time_point _lastProgress = std::chrono::steady_clock::now();
+  const std::chrono::steady_clock::time_point _started = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point _lastProgress = _started;
   /// Of the bodies of all the responses, those of redirections included, and of the one that libcurl reads now.
   uint64_t _bodyBytesRead = 0;
   uint64_t _readOfThisBody = 0;

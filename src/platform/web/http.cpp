@@ -14,7 +14,35 @@ bool IsLetterOrDigitOr(std::string_view others, char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || others.find(c) != others.npos;
 }
 
+/// A range of all the bytes, "bytes 0-(n - 1)/n". Any other, of a part or "*/n" for a part that could not be had, makes
+/// an answer less than all, whatever its status says.
+bool SpansAll(std::string_view range) {
+  constexpr std::string_view kUnit = "bytes ";
+  if (!EqualIgnoringCase(range.substr(0, kUnit.size()), kUnit)) return false;
+  range.remove_prefix(kUnit.size());
+  const size_t dash = range.find('-');
+  const size_t slash = range.find('/');
+  if (dash > slash || slash == range.npos) return false;
+  const auto first = ParseNumber<uint64_t>(range.substr(0, dash));
+  const auto last = ParseNumber<uint64_t>(range.substr(dash + 1, slash - dash - 1));
+  const auto length = ParseNumber<uint64_t>(range.substr(slash + 1));
+  return first == 0 && last && length && *last + 1 == *length;
+}
+
 }  // namespace
+
+bool HttpResponse::IsWhole() const {
+  // 203 is a 200 that a proxy has changed on the way.
+  if (!error.empty() || (status != 200 && status != 203)) return false;
+  const std::optional<std::string> range = headers.Find("Content-Range");
+  return !range || SpansAll(*range);
+}
+
+std::string HttpResponse::WhyNotWhole() const {
+  if (IsWhole()) return "";
+  if (!error.empty()) return error;
+  return statusLine.empty() ? fmt::format("HTTP status {}", status) : statusLine;
+}
 
 void CheckHttpToken(std::string_view text) {
   const auto isAllowed = [](char c) { return IsLetterOrDigitOr("!#$%&'*+-.^_`|~", c); };

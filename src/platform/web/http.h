@@ -43,7 +43,8 @@ struct HttpRequest {
   /// open a byte at a time, which the stall time-out never notices.
   double minBodyRate = 0;
   double bodyRateSpan = 0;
-  /// When set, the body of a successful response goes to this file, which appears whole or not at all.
+  /// When set, the body of a whole response, or of the part that a "Range" header asks for, goes to this file, which
+  /// appears whole or not at all.
   std::string saveTo;
 };
 
@@ -66,6 +67,12 @@ struct HttpResponse {
   bool isCutShort = false;
 
   bool IsHttpError() const { return !isNetworkError && status >= 400; }
+  /// A success that holds all of what the address names, which alone may be saved as it: not a part (206, or a 200
+  /// whose range is less than all), not a page about it (300, or a redirection that was not followed), and not an
+  /// answer that holds none of it (202, 204).
+  bool IsWhole() const;
+  /// Empty when it is whole; else its error, or else its status line.
+  std::string WhyNotWhole() const;
 };
 
 /// A GET for a caller that holds its thread on it: the head of the response must come whole within `seconds`, and each

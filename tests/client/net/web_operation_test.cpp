@@ -7,6 +7,18 @@
 namespace parlour {
 namespace {
 
+// Answers of four bytes that hold all of a file only when they are a success and name no part.
+const std::map<std::string, std::string> kHeads = {
+    {"/part", "206 Partial Content\r\nContent-Range: bytes 0-3/1000"},
+    {"/choices", "300 Multiple Choices"},
+    {"/accepted", "202 Accepted"},
+    {"/first-of-more", "200 OK\r\nContent-Range: bytes 0-3/1000"},
+    {"/last-of-more", "200 OK\r\nContent-Range: bytes 1-4/5"},
+    {"/unsatisfied", "200 OK\r\nContent-Range: bytes */4"},
+    {"/all-in-range", "200 OK\r\nContent-Range: BYTES 0-3/4"},
+    {"/through-proxy", "203 Non-Authoritative Information"},
+};
+
 class WebOperationTest : public WorldTest {
  protected:
   WebOperationTest() { Lua(fmt::format("url = '{}'", server.Url("/"))); }
@@ -18,6 +30,9 @@ class WebOperationTest : public WorldTest {
     if (asks("/cut")) return "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc";
     if (asks("/query")) return "HTTP/1.1 403 bad hush\r\nContent-Length: 0\r\n\r\n";
     if (asks("/nowhere")) return "HTTP/1.1 302 Found\r\nContent-Length: 4\r\n\r\npage";
+    for (const auto& [path, status] : kHeads) {
+      if (asks(path.c_str())) return fmt::format("HTTP/1.1 {}\r\nContent-Length: 4\r\n\r\npart", status);
+    }
     if (asks("/png")) return RawServer::Response(200, Bitmap(3, 2).EncodePng());
     return RawServer::Response(asks("/404") ? 404 : 200, asks("/empty") ? "" : "body");
   }};
@@ -82,6 +97,14 @@ TEST_F(WebOperationTest, ADownloadSavesOnlyAWholeAnswer) {
       equal(download("empty", file), "Empty Data")
       assert(download("404", file):find "404")
       equal(download("nowhere", file), "HTTP/1.1 302 Found")
+      for _, path in ipairs { "part", "choices", "accepted", "first-of-more", "last-of-more", "unsatisfied" } do
+        local said = download(path, file)
+        assert(said:find "^HTTP/1%.1 %d%d%d ", path .. ": " .. said)
+      end
+      for _, path in ipairs { "all-in-range", "through-proxy" } do
+        equal({ path, download(path, file .. path) }, { path, "download sucess", 1 })
+        equal(FileUtility.ReadAllText(file .. path), "part")
+      end
       assert(download("cut", file) ~= "download sucess")
       equal(download("", file .. "/below"), "save file error")
       equal(FileUtility.ReadAllText(file), "body")

@@ -180,6 +180,37 @@ TEST_F(HotUpdateTest, AFailedFileEndsTheRunAndTheNextGoesOn) {
   EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("404")));
 }
 
+// The list's MD5 text is no digest, so that only the answer itself can tell that the file is not in it.
+TEST_F(HotUpdateTest, OnlyAnAnswerThatHoldsAllOfAFileIsSavedAsIt) {
+  const std::map<std::string, std::string> heads = {
+      {"part", "206 Partial Content\r\nContent-Range: bytes 0-3/1000"},
+      {"choices", "300 Multiple Choices"},
+      {"nowhere", "302 Found"},
+      {"empty", "204 No Content"},
+      {"range", "200 OK\r\nContent-Range: bytes 0-3/1000"},
+      {"whole", "200 OK"},
+  };
+  const RawServer server([&](const std::string& request) {
+    const std::string path = request.substr(5, request.find(' ', 5) - 5);
+    const std::string store = path.substr(0, path.find('/'));
+    if (path.ends_with("/version.txt")) return RawServer::Response(200, "/f#tag#4");
+    const std::string& head = heads.at(store);
+    return fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\n\r\n{}", head, store == "empty" ? 0 : 4,
+                       store == "empty" ? "" : "file");
+  });
+  for (const auto& [store, head] : heads) {
+    if (store == "whole") continue;
+    UpLoader::RemoteUrl = server.Url("/" + store);
+    EXPECT_EQ(Update(), "failed ") << store;
+    EXPECT_THAT(log.TakeProblems(),
+                ElementsAre("download file: /f,error->HTTP/1.1 " + head.substr(0, head.find('\r'))));
+    EXPECT_FALSE(FileExists(data + "/f"));
+  }
+  UpLoader::RemoteUrl = server.Url("/whole");
+  EXPECT_EQ(Update(), "1/1 ");
+  EXPECT_EQ(ReadFile(data + "/f"), "file");
+}
+
 TEST_F(HotUpdateTest, MD5TextsAreComparedExactlyAndOthersAreOpaque) {
   store.Publish({{"/a", "1"}});
   Update();

@@ -37,6 +37,8 @@ class WebTest : public WorldTest {
     if (asks("/moved")) return RawServer::Response(302, "", "Location: /\r\nX-Old: 1\r\n");
     if (asks("/to-file")) return RawServer::Response(302, "", "Location: file://" + secret + "\r\n");
     if (asks("/cut")) return "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\npart";
+    if (asks("/part"))
+      return "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-3/9\r\nContent-Length: 4\r\n\r\npart";
     if (asks("/reset")) return RawServer::kReset;
     if (asks("/silent")) return RawServer::kSilence;
     if (asks("/trickle")) return "HTTP/1.1 200 OK\r\n" + Repeat(std::string(RawServer::kPause) + "X-Line: 1\r\n", 20);
@@ -104,12 +106,16 @@ TEST_F(WebTest, AnswersAndFailuresAreToldApart) {
 TEST_F(WebTest, FilesAreReadAndSavedWhole) {
   EXPECT_EQ(SendAndWait({.url = "file://" + secret}).body, "secret");
   EXPECT_EQ(SendAndWait({.url = "file://" + folder / "a%20b%23%2541.txt"}).body, "secret");
-  for (const char* path : {"/missing", "/cut"}) {
-    EXPECT_NE(SendAndWait({.url = server.Url(path), .saveTo = secret}).error, "");
+  for (const char* path : {"/missing", "/cut", "/part"}) {
+    EXPECT_NE(SendAndWait({.url = server.Url(path), .saveTo = secret}).error, "") << path;
     EXPECT_EQ(ReadFile(secret), "secret");
   }
   EXPECT_EQ(SendAndWait({.url = server.Url(), .saveTo = secret}).error, "");
   EXPECT_THAT(ReadFile(secret), EndsWith("你好"));
+  HttpRequest asked{.url = server.Url("/part"), .saveTo = secret};
+  asked.headers.Set("Range", "bytes=0-3");
+  EXPECT_EQ(SendAndWait(std::move(asked)).error, "");
+  EXPECT_EQ(ReadFile(secret), "part");
 }
 
 TEST_F(WebTest, ATransferNeedsNoFramesAndReusesItsConnection) {
@@ -153,6 +159,49 @@ TEST_F(WebTest, BytesBeyondAnAnswerNeverAnswerTheNextRequest) {
   // A connection that behaves stays in use.
   EXPECT_EQ(SendAndWait({.url = keeping.Url("/next")}).body, "good");
   EXPECT_EQ(keeping.ConnectionCount(), 1 + static_cast<int>(answers.size()));
+}
+
+// The first kept connection has bytes waiting, and so does the one to where the answer on the new connection leads.
+TEST_F(WebTest, EveryRequestOfATransferIsLookedAtBeforeItGoesOnAKeptConnection) {
+  const std::string forged = std::string(RawServer::kPause) + "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nEVIL!";
+  const auto good = [](std::string_view body) {
+    return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+  };
+  const RawServer there(
+      [&](const std::string& request) {
+        return request.starts_with("GET /stray ") ? good("") + forged : good(request);
+      },
+      true);
+  const RawServer here(
+      [&](const std::string& request) {
+        if (request.starts_with("GET /stray ")) return good("") + forged;
+        const std::string status = request.substr(request.find("/to/") + 4, 3);
+        return fmt::format("HTTP/1.1 {} Moved\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", status,
+                           there.Url("/last"));
+      },
+      true);
+  struct Case {
+    std::string method, status, sentThere;
+  };
+  for (const auto& [method, status, sentThere] :
+       std::vector<Case>{{"GET", "302", "GET /last "}, {"POST", "307", "POST /last "}, {"POST", "303", "GET /last "}}) {
+    for (const RawServer* server : {&there, &here}) {
+      const int answered = server->AnswerCount();
+      EXPECT_EQ(SendAndWait({.url = server->Url("/stray")}).body, "");
+      StepUntil([&] { return server->AnswerCount() == answered + 1; });
+    }
+    HttpRequest request{.method = method, .url = here.Url("/to/" + status), .body = "sent"};
+    request.headers.Set("Authorization", "hush");
+    const HttpResponse response = SendAndWait(std::move(request));
+    // As libcurl would have asked there without the detour: the method the redirection calls for, without the
+    // credentials that were meant for here.
+    EXPECT_THAT(response.body, StartsWith(sentThere)) << method << " " << status;
+    EXPECT_THAT(response.body, Not(HasSubstr("hush")));
+    EXPECT_EQ(response.body.ends_with("sent"), sentThere.starts_with("POST"));
+    // What was answered once is not asked again.
+    EXPECT_EQ(
+        std::ranges::count_if(here.Requests(), [&](auto& sent) { return sent.find("/to/" + status) != sent.npos; }), 1);
+  }
 }
 
 TEST_F(WebTest, ProgressIsToldWhileTheAnswerArrives) {

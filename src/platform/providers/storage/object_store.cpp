@@ -110,7 +110,9 @@ HttpResponse ObjectStore::Send(HttpRequest request, const std::stop_token& stop,
 
   HttpResponse& response = transfer->Response();
   if (response.isNetworkError) throw StorageClientError(response.error);
-  if (response.status / 100 != 2) throw StorageServerError("status {} {}", response.status, ErrorCodeIn(response.body));
+  // A download that is not whole is not saved, and has its error.
+  if (response.status / 100 != 2 || !response.error.empty())
+    throw StorageServerError("status {} {}", response.status, ErrorCodeIn(response.body));
   if (progress) progress(1);
   return std::move(response);
 }
