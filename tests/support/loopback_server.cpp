@@ -1,6 +1,8 @@
 #include "support/loopback_server.h"
 
 #include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 
@@ -113,9 +115,17 @@ void RawServer::Serve(int connection) {
   }
 }
 
-// Once the client has acknowledged the bytes, they wait in its socket, whatever the load on the machine.
+// Once the client has acknowledged the bytes, they wait in its socket, whatever the load on the machine. A client that
+// has reset the connection acknowledges nothing more, though the bytes still count as unacknowledged.
 void RawServer::AwaitAcknowledgement(int connection) const {
-  for (int unacknowledged = 1; !_stopping && ioctl(connection, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0;)
+  const auto isOpen = [connection] {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    return getsockopt(connection, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+           (info.tcpi_state == TCP_ESTABLISHED || info.tcpi_state == TCP_CLOSE_WAIT);
+  };
+  for (int unacknowledged = 1;
+       !_stopping && isOpen() && ioctl(connection, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0;)
     std::this_thread::sleep_for(std::chrono::microseconds(50));
 }
 
