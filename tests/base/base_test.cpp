@@ -33,26 +33,27 @@ TEST(BaseTest, TextIsRecodedAndMended) {
 
 // Well-formed stretches are copied whole. Whatever the bytes, the result is that of reading every code point and
 // writing it again: here for each lead byte with seconds and thirds at the edges of their ranges, placed in either half
-// of the first sixteen bytes, at the end of a block of sixteen and across it, and in a later block; the text also ends
-// at that block's end, where a sequence may stop short.
+// of the first sixteen bytes, at the end of a block of sixteen and across it, and in a later block, followed by more
+// sequences or by a block of ASCII; the text also ends at that block's end, where a sequence may stop short.
 TEST(BaseTest, DecodingCopiesWhatIsWellFormed) {
   const auto decodesAsRead = [](std::string_view bytes) {
-    const std::string expected = ToUtf8(ToUtf32(bytes));
-    const std::string decoded = DecodeUtf8(bytes);
-    return decoded == expected ? testing::AssertionSuccess() : testing::AssertionFailure() << ToHex(bytes);
+    return DecodeUtf8(bytes) == ToUtf8(ToUtf32(bytes)) ? testing::AssertionSuccess()
+                                                       : testing::AssertionFailure() << ToHex(bytes);
   };
   const std::string_view seconds = "\x00\x41\x7F\x80\x8F\x90\x9F\xA0\xBF\xC0\xFF"sv;
   const std::string_view thirds = "\x41\x80\xBF"sv;
-  for (const size_t at : {0, 4, 10, 13, 14, 15, 16, 29, 31}) {
-    const std::string ascii = std::string("0123456789abcdef0123456789abcdef").substr(0, at);
-    for (int lead = 0; lead < 256; ++lead) {
-      for (const char second : seconds) {
-        for (const char third : thirds) {
-          for (const char fourth : thirds) {
-            const std::string bytes = ascii + static_cast<char>(lead) + second + third + fourth + "中🀄 0123456";
-            ASSERT_TRUE(decodesAsRead(bytes));
-            ASSERT_TRUE(decodesAsRead(std::string_view(bytes).substr(0, at / 16 * 16 + 16)));
-            ASSERT_TRUE(decodesAsRead(std::string_view(bytes).substr(at, 3)));
+  for (const std::string_view after : {"中🀄 0123456"sv, " 0123456789abcdef"sv}) {
+    for (const size_t at : {0, 4, 10, 13, 14, 15, 16, 29, 31}) {
+      const std::string ascii = std::string("0123456789abcdef0123456789abcdef").substr(0, at);
+      for (int lead = 0; lead < 256; ++lead) {
+        for (const char second : seconds) {
+          for (const char third : thirds) {
+            for (const char fourth : thirds) {
+              const std::string bytes = ascii + static_cast<char>(lead) + second + third + fourth + std::string(after);
+              ASSERT_TRUE(decodesAsRead(bytes));
+              ASSERT_TRUE(decodesAsRead(std::string_view(bytes).substr(0, at / 16 * 16 + 16)));
+              ASSERT_TRUE(decodesAsRead(std::string_view(bytes).substr(at, 3)));
+            }
           }
         }
       }
