@@ -32,13 +32,16 @@ TEST(BaseTest, TextIsRecodedAndMended) {
 }
 
 // Well-formed stretches are copied whole. Whatever the bytes, the result is that of reading every code point and
-// writing it again: here for each lead byte with seconds and thirds at the edges of their ranges, placed in either half
-// of the first sixteen bytes, at the end of a block of sixteen and across it, and in a later block, followed by more
-// sequences or by a block of ASCII; the text also ends at that block's end, where a sequence may stop short.
+// writing it again, and the bytes are UTF-8 when that leaves them as they are: here for each lead byte with seconds and
+// thirds at the edges of their ranges, placed in either half of the first sixteen bytes, at the end of a block of
+// sixteen and across it, and in a later block, followed by more sequences or by a block of ASCII; the text also ends at
+// that block's end, where a sequence may stop short.
 TEST(BaseTest, DecodingCopiesWhatIsWellFormed) {
   const auto decodesAsRead = [](std::string_view bytes) {
-    return DecodeUtf8(bytes) == ToUtf8(ToUtf32(bytes)) ? testing::AssertionSuccess()
-                                                       : testing::AssertionFailure() << ToHex(bytes);
+    const std::string asRead = ToUtf8(ToUtf32(bytes));
+    return DecodeUtf8(bytes) == asRead && IsUtf8(bytes) == (asRead == bytes)
+               ? testing::AssertionSuccess()
+               : testing::AssertionFailure() << ToHex(bytes);
   };
   const std::string_view seconds = "\x00\x41\x7F\x80\x8F\x90\x9F\xA0\xBF\xC0\xFF"sv;
   const std::string_view thirds = "\x41\x80\xBF"sv;
