@@ -32,21 +32,31 @@ TEST(BaseTest, TextIsRecodedAndMended) {
 }
 
 // Well-formed stretches are copied whole. Whatever the bytes, the result is that of reading every code point and
-// writing it again: here for each lead byte with seconds and thirds at the edges of their ranges, after ASCII that
-// the sixteen-byte steps skip in either of their halves.
+// writing it again, and the bytes are UTF-8 when that leaves them as they are: here for each lead byte with seconds and
+// thirds at the edges of their ranges, placed in either half of the first sixteen bytes, at the end of a block of
+// sixteen and across it, and in a later block, followed by more sequences or by a block of ASCII; the text also ends at
+// that block's end, where a sequence may stop short.
 TEST(BaseTest, DecodingCopiesWhatIsWellFormed) {
+  const auto decodesAsRead = [](std::string_view bytes) {
+    const std::string asRead = ToUtf8(ToUtf32(bytes));
+    return DecodeUtf8(bytes) == asRead && IsUtf8(bytes) == (asRead == bytes)
+               ? testing::AssertionSuccess()
+               : testing::AssertionFailure() << ToHex(bytes);
+  };
   const std::string_view seconds = "\x00\x41\x7F\x80\x8F\x90\x9F\xA0\xBF\xC0\xFF"sv;
   const std::string_view thirds = "\x41\x80\xBF"sv;
-  for (const std::string_view ascii : {"0123"sv, "0123456789"sv}) {
-    for (int lead = 0; lead < 256; ++lead) {
-      for (const char second : seconds) {
-        for (const char third : thirds) {
-          for (const char fourth : thirds) {
-            const std::string bytes =
-                std::string(ascii) + static_cast<char>(lead) + second + third + fourth + "中🀄 0123456";
-            ASSERT_EQ(DecodeUtf8(bytes), ToUtf8(ToUtf32(bytes))) << ToHex(bytes);
-            const std::string_view part = std::string_view(bytes).substr(ascii.size(), 3);
-            ASSERT_EQ(DecodeUtf8(part), ToUtf8(ToUtf32(part))) << ToHex(bytes);
+  for (const std::string_view after : {"中🀄 0123456"sv, " 0123456789abcdef"sv}) {
+    for (const size_t at : {0, 4, 10, 13, 14, 15, 16, 29, 31}) {
+      const std::string ascii = std::string("0123456789abcdef0123456789abcdef").substr(0, at);
+      for (int lead = 0; lead < 256; ++lead) {
+        for (const char second : seconds) {
+          for (const char third : thirds) {
+            for (const char fourth : thirds) {
+              const std::string bytes = ascii + static_cast<char>(lead) + second + third + fourth + std::string(after);
+              ASSERT_TRUE(decodesAsRead(bytes));
+              ASSERT_TRUE(decodesAsRead(std::string_view(bytes).substr(0, at / 16 * 16 + 16)));
+              ASSERT_TRUE(decodesAsRead(std::string_view(bytes).substr(at, 3)));
+            }
           }
         }
       }
@@ -54,6 +64,16 @@ TEST(BaseTest, DecodingCopiesWhatIsWellFormed) {
   }
   const std::string mixed = "牌局 {\"score\": 123} 🀄\xEF\xBF\xBE\xF4\x8F\xBF\xBF"s + '\0';
   EXPECT_EQ(DecodeUtf8(mixed), mixed);
+}
+
+// A long text is decoded in pieces of 256 KiB: a code point, well-formed or not, may fall across the end of a piece.
+TEST(BaseTest, DecodingALongTextKeepsWhatFallsAcrossItsPieces) {
+  for (const std::string_view sequence : {"中"sv, "🀄"sv, "\xE4\xB8"sv, "\xF0\x9F\x80"sv, "\x80\x80\x80\x80\x80"sv}) {
+    for (size_t at = (256 << 10) - 6; at <= (256 << 10) + 1; ++at) {
+      const std::string bytes = std::string(at, 'a') + std::string(sequence) + "b";
+      EXPECT_EQ(DecodeUtf8(bytes), ToUtf8(ToUtf32(bytes))) << ToHex(sequence) << " at " << at;
+    }
+  }
 }
 
 TEST(BaseTest, EncodingsAndDigestsMatchPublishedValues) {
