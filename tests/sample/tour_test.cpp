@@ -47,10 +47,11 @@ TEST_F(SampleTest, RandomTapsAndReloadsCauseNoProblemAndNoGrowth) {
     residentKiB[std::stoi((*match)[1])] = std::stoi((*match)[2]);
   }
   ASSERT_EQ(residentKiB.size(), kRounds);
-#ifndef __SANITIZE_ADDRESS__
-  // Caches fill in the first rounds; memory that is freed stays in the sanitizer's quarantine.
-  EXPECT_LT(residentKiB[kRounds] - residentKiB[kRounds / 2], 16 * 1024);
-#endif
+  // Caches fill in the first rounds. After them nothing grows, even over 300 rounds: the figure only swings, by some
+  // 12 MiB, as the allocator takes pages and gives them back.
+  if (kResidentMemoryIsThePlayers) {
+    EXPECT_LT(residentKiB[kRounds] - residentKiB[kRounds / 2], 16 * 1024);
+  }
 }
 
 }  // namespace

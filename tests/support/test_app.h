@@ -44,4 +44,15 @@ class TestApp {
 /// Fails the test when a player's log holds an error, an assertion or an exception.
 void ExpectNoProblems(const std::string& log);
 
+/// Whether the player's resident memory measures what it holds, so that a test may bound its growth. Under a sanitizer
+/// it measures the sanitizer as much: the address checker lets freed blocks go from its quarantine in waves of some
+/// 70 MiB; the thread checker's shadow of what the player has touched swings by 30 MiB, and the first time it names the
+/// player's frames in a report that it suppresses, at a moment that the threads decide, it reads the player's debug
+/// information and keeps 13 to 60 MiB of it.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kResidentMemoryIsThePlayers = false;
+#else
+inline constexpr bool kResidentMemoryIsThePlayers = true;
+#endif
+
 }  // namespace parlour

@@ -54,7 +54,10 @@ bool WorkerThread::IsRunning() const { return _state && _state->running; }
 bool WorkerThread::Sleep(std::chrono::milliseconds time, const std::stop_token& stop) {
   std::mutex own;
   std::unique_lock lock(own);
-  return !std::condition_variable_any().wait_for(lock, stop, time, [&] { return stop.stop_requested(); });
+  std::condition_variable_any().wait_for(lock, stop, time, [&] { return stop.stop_requested(); });
+  // The token is asked again rather than trusting the wait's result: the libstdc++ of GCC 12 answers false,
+  // as if the time had run out, for a stop that lands between its first look at the token and its wait.
+  return !stop.stop_requested();
 }
 
 void WorkerThread::StopAll() {

@@ -22,7 +22,7 @@ class WorkerThread {
   /// Once it is false after a start, everything that the work wrote can be read.
   bool IsRunning() const;
 
-  /// False when a stop cut the sleep short, or came before it.
+  /// False when the token is stopped by the time it ends; a stop cuts it short.
   static bool Sleep(std::chrono::milliseconds time, const std::stop_token& stop);
   /// Asks them all to stop, and waits for them in the order of their start. The World calls it right after Quitting.
   static void StopAll();

@@ -112,12 +112,9 @@ TEST(ViewsInThePlayer, AThousandRoundsLeaveNothingBehind) {
     local bound = tonumber(Engine.Application.Setting "growthBoundKiB")
     assert(not bound or after.player - before.player < bound, ("the player grew by %d KiB"):format(after.player - before.player)))lua",
                                       sources);
-#ifdef __SANITIZE_ADDRESS__
-  // Memory that is freed stays in quarantine.
-  app.Run();
-#else
-  app.Run({"--set", "growthBoundKiB=2048"});
-#endif
+  std::vector<std::string> options;
+  if (kResidentMemoryIsThePlayers) options = {"--set", "growthBoundKiB=2048"};
+  app.Run(options);
 }
 
 class Views : public ScreenTest {
