@@ -238,7 +238,8 @@ TEST_F(HotUpdateTest, ALineInErrorStopsEverythingInEitherList) {
                                  "//.#m#1"s};
   const std::string hostOwned[] = {"/version.txt#m#1"s,     "//./version.txt#m#1"s,   "/account.txt#m#1"s,
                                    "/./localdata.txt#m#1"s, "/preferences.json#m#1"s, "/LogRecord.text#m#1"s,
-                                   "/browser/cookies#m#1"s};
+                                   "/browser/cookies#m#1"s, "/LogRecord.text/x#m#1"s, "/account.txt/a/b#m#1"s,
+                                   "/version.txt/x#m#1"s};
   for (const auto& lines : {std::span<const std::string>(damaged), std::span<const std::string>(hostOwned)}) {
     for (const std::string& line : lines) {
       store.Put("/version.txt", "/a#m#1\n" + line);

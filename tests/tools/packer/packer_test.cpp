@@ -102,6 +102,8 @@ TEST_F(PackerTest, AStoreFileThatNoPlayerCouldFetchIsRefused) {
       {"preferences.json", "preferences.json is a file of the player's own"},
       {"LogRecord.text", "LogRecord.text is a file of the player's own"},
       {"browser/x.bin", "browser/x.bin is a file of the player's own"},
+      // Below a file of the player's own, no file can be saved.
+      {"LogRecord.text/x", "LogRecord.text/x is a file of the player's own"},
       {"data/\xFF\xFE.bin", "data/\uFFFD\uFFFD.bin cannot be fetched: its name is not UTF-8"},
       {"big.bin", fmt::format("big.bin is {} bytes, more than the player takes", HttpResponse::kMaxBodySize + 1)},
   };

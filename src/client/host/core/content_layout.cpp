@@ -31,7 +31,8 @@ bool IsHostPath(std::span<const std::string_view> segments) {
                                   Preferences::kFileName};
   if (segments.empty()) return false;
   if (segments[0] == Application::kBrowserDataFolder) return true;
-  return segments.size() == 1 && std::ranges::find(own, segments[0]) != std::end(own);
+  // Nothing can be saved below one of those files either.
+  return std::ranges::find(own, segments[0]) != std::end(own);
 }
 
 std::string ScriptBundleKey(std::string_view modulePath) {

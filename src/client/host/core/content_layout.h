@@ -21,7 +21,8 @@ inline constexpr std::string_view kAccountFileName = "account.txt";
 inline constexpr std::string_view kLocalDataFileName = "localdata.txt";
 inline constexpr std::string_view kClientLogFileName = "LogRecord.text";
 /// Whether a path in the persistent data folder, given by its segments, is the host's own: one of those files, the
-/// preferences, the version list, or anything in the browser's folder. Downloaded content may not take it.
+/// preferences, the version list, anything in the browser's folder, or anything below one of those files. Downloaded
+/// content may not take it.
 bool IsHostPath(std::span<const std::string_view> segments);
 
 /// "lua" for a module at the top; "lua_game_ui" for game/ui/hall.
