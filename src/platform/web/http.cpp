@@ -32,10 +32,10 @@ bool SpansAll(std::string_view range) {
 }  // namespace
 
 bool HttpResponse::IsWhole() const {
-  // 203 is a 200 that a proxy has changed on the way.
-  if (!error.empty() || (status != 200 && status != 203)) return false;
+  // 203 is a 200 that a proxy has changed on the way. A 206 whose range spans all of the file holds it whole too.
+  if (!error.empty() || (status != 200 && status != 203 && status != 206)) return false;
   const std::optional<std::string> range = headers.Find("Content-Range");
-  return !range || SpansAll(*range);
+  return range ? SpansAll(*range) : status != 206;
 }
 
 std::string HttpResponse::WhyNotWhole() const {

@@ -67,8 +67,8 @@ struct HttpResponse {
   bool isCutShort = false;
 
   bool IsHttpError() const { return !isNetworkError && status >= 400; }
-  /// A success that holds all of what the address names, which alone may be saved as it: not a part (206, or a 200
-  /// whose range is less than all), not a page about it (300, or a redirection that was not followed), and not an
+  /// A success that holds all of what the address names, which alone may be saved as it: not a part (a range less
+  /// than all, or a 206 without one), not a page about it (300, or a redirection that was not followed), and not an
   /// answer that holds none of it (202, 204).
   bool IsWhole() const;
   /// Empty when it is whole; else its error, or else its status line.

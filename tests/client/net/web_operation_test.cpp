@@ -17,6 +17,7 @@ const std::map<std::string, std::string> kHeads = {
     {"/unsatisfied", "200 OK\r\nContent-Range: bytes */4"},
     {"/all-in-range", "200 OK\r\nContent-Range: BYTES 0-3/4"},
     {"/through-proxy", "203 Non-Authoritative Information"},
+    {"/all-as-part", "206 Partial Content\r\nContent-Range: bytes 0-3/4"},
 };
 
 class WebOperationTest : public WorldTest {
@@ -101,7 +102,7 @@ TEST_F(WebOperationTest, ADownloadSavesOnlyAWholeAnswer) {
         local said = download(path, file)
         assert(said:find "^HTTP/1%.1 %d%d%d ", path .. ": " .. said)
       end
-      for _, path in ipairs { "all-in-range", "through-proxy" } do
+      for _, path in ipairs { "all-in-range", "through-proxy", "all-as-part" } do
         equal({ path, download(path, file .. path) }, { path, "download sucess", 1 })
         equal(FileUtility.ReadAllText(file .. path), "part")
       end

@@ -189,6 +189,7 @@ TEST_F(HotUpdateTest, OnlyAnAnswerThatHoldsAllOfAFileIsSavedAsIt) {
       {"empty", "204 No Content"},
       {"range", "200 OK\r\nContent-Range: bytes 0-3/1000"},
       {"whole", "200 OK"},
+      {"all-of-it", "206 Partial Content\r\nContent-Range: bytes 0-3/4"},
   };
   const RawServer server([&](const std::string& request) {
     const std::string path = request.substr(5, request.find(' ', 5) - 5);
@@ -199,16 +200,20 @@ TEST_F(HotUpdateTest, OnlyAnAnswerThatHoldsAllOfAFileIsSavedAsIt) {
                        store == "empty" ? "" : "file");
   });
   for (const auto& [store, head] : heads) {
-    if (store == "whole") continue;
+    if (store == "whole" || store == "all-of-it") continue;
     UpLoader::RemoteUrl = server.Url("/" + store);
     EXPECT_EQ(Update(), "failed ") << store;
     EXPECT_THAT(log.TakeProblems(),
                 ElementsAre("download file: /f,error->HTTP/1.1 " + head.substr(0, head.find('\r'))));
     EXPECT_FALSE(FileExists(data + "/f"));
   }
-  UpLoader::RemoteUrl = server.Url("/whole");
-  EXPECT_EQ(Update(), "1/1 ");
-  EXPECT_EQ(ReadFile(data + "/f"), "file");
+  for (const char* store : {"/whole", "/all-of-it"}) {
+    RemoveFile(data + "/f");
+    RemoveFile(data + "/version.txt");
+    UpLoader::RemoteUrl = server.Url(store);
+    EXPECT_EQ(Update(), "1/1 ") << store;
+    EXPECT_EQ(ReadFile(data + "/f"), "file");
+  }
 }
 
 TEST_F(HotUpdateTest, MD5TextsAreComparedExactlyAndOthersAreOpaque) {
