@@ -41,7 +41,10 @@ bool HttpResponse::IsWhole() const {
 std::string HttpResponse::WhyNotWhole() const {
   if (IsWhole()) return "";
   if (!error.empty()) return error;
-  return statusLine.empty() ? fmt::format("HTTP status {}", status) : statusLine;
+  std::string why = statusLine.empty() ? fmt::format("HTTP status {}", status) : statusLine;
+  // A success line alone would read as if nothing were wrong.
+  if (const auto range = headers.Find("Content-Range")) why += fmt::format(", for {}", *range);
+  return why;
 }
 
 void CheckHttpToken(std::string_view text) {

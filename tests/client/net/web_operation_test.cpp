@@ -98,6 +98,7 @@ TEST_F(WebOperationTest, ADownloadSavesOnlyAWholeAnswer) {
       equal(download("empty", file), "Empty Data")
       assert(download("404", file):find "404")
       equal(download("nowhere", file), "HTTP/1.1 302 Found")
+      equal(download("first-of-more", file), "HTTP/1.1 200 OK, for bytes 0-3/1000")
       for _, path in ipairs { "part", "choices", "accepted", "first-of-more", "last-of-more", "unsatisfied" } do
         local said = download(path, file)
         assert(said:find "^HTTP/1%.1 %d%d%d ", path .. ": " .. said)

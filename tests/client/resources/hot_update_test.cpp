@@ -1,4 +1,5 @@
 #include <random>
+#include <regex>
 #include <span>
 
 #include "base/files.h"
@@ -203,8 +204,9 @@ TEST_F(HotUpdateTest, OnlyAnAnswerThatHoldsAllOfAFileIsSavedAsIt) {
     if (store == "whole" || store == "all-of-it") continue;
     UpLoader::RemoteUrl = server.Url("/" + store);
     EXPECT_EQ(Update(), "failed ") << store;
-    EXPECT_THAT(log.TakeProblems(),
-                ElementsAre("download file: /f,error->HTTP/1.1 " + head.substr(0, head.find('\r'))));
+    // The reason is the status line, and the range when there is one.
+    const std::string reason = std::regex_replace(head, std::regex("\r\nContent-Range: "), ", for ");
+    EXPECT_THAT(log.TakeProblems(), ElementsAre("download file: /f,error->HTTP/1.1 " + reason));
     EXPECT_FALSE(FileExists(data + "/f"));
   }
   for (const char* store : {"/whole", "/all-of-it"}) {
