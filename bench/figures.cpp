@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -86,6 +89,11 @@ size_t AllocationCount() { return allocations; }
 #endif
 
 int main(int argc, char** argv) {
+  // Every block comes from the heap and stays there once freed. Else a block of 50 MB gets fresh pages, which cost
+  // more than copying into them, or reuses some, as the order of the benchmarks before it decides: a figure and its
+  // baseline would then be measured on different memory.
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
   std::vector<const char*> arguments{argv[0], "--benchmark_repetitions=9", "--benchmark_min_time=0.1",
                                      "--benchmark_enable_random_interleaving=true"};
   arguments.insert(arguments.end(), argv + 1, argv + argc);
