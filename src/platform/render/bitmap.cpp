@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 // This needs <cstdio> before it.
 #include <jpeglib.h>
@@ -262,7 +263,9 @@ std::vector<uint8_t> PendingPicture::TakePixels() {
     // Another that shares the picture may have taken the pixels first; then they are decoded again.
     if (state.stage != State::Stage::Done) continue;
     state.stage = State::Stage::Taken;
-    if (state.error) std::rethrow_exception(state.error);
+    // The error leaves the state, so that it ends on this thread, with its handling, not on the decoding thread with
+    // the last reference to the state: a failure is told once, as the pixels are.
+    if (state.error) std::rethrow_exception(std::exchange(state.error, nullptr));
     return std::move(state.pixels);
   }
 }
