@@ -103,6 +103,23 @@ TEST(PlayerTest, SignalsQuitInOrderAndPreferencesAreKept) {
   }
 }
 
+TEST(PlayerTest, ASecondSignalEndsAQuitThatAScriptHolds) {
+  const TestApp app(R"(
+    function OnApplicationQuit()
+      print "quitting"
+      while true do end
+    end
+    print "ready"
+    while true do Routine.WaitFrames() end
+  )");
+  Process player(app.Command({"--headless"}));
+  player.WaitForOutput("ready");
+  player.Signal(SIGINT);
+  player.WaitForOutput("quitting");
+  player.Signal(SIGTERM);
+  EXPECT_EQ(player.Wait(), -SIGTERM);
+}
+
 TEST(PlayerTest, AReloadStartsTheScriptsAfresh) {
   TestApp(R"(
     equal(marker, nil)
