@@ -27,11 +27,11 @@ Player::~Player() {
   Object::Collect();
 }
 
-int Player::Run(const std::function<bool()>& isInterrupted) {
+int Player::Run(const std::atomic<bool>& interrupted) {
   PrepareClient();
   _folder.LoadStartScene();
   double due = _clock.Seconds();
-  while (!isInterrupted() && !_world.QuitRequested() && GameTime::Frame() != _options.frames) {
+  while (!interrupted && !_world.QuitRequested() && GameTime::Frame() != _options.frames) {
     if (!_options.fixedStep) {
       std::this_thread::sleep_for(std::chrono::duration<double>(due - _clock.Seconds()));
       // A late frame moves the schedule, so that the next ones do not rush to catch up.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <atomic>
 
 #include "platform/device/input_system.h"
 #include "platform/device/preferences.h"
@@ -25,9 +25,9 @@ class Player {
   explicit Player(const Options& options);
   ~Player();
 
-  /// Loads the start scene and runs frames until the app quits, the frames asked for are done, or `isInterrupted`,
-  /// asked before each frame, says so. Returns the exit status that the app asked for, 0 unless it asked for one.
-  int Run(const std::function<bool()>& isInterrupted);
+  /// Loads the start scene and runs frames until the app quits, the frames asked for are done, or `interrupted` is set.
+  /// Returns the exit status that the app asked for, 0 unless it asked for one.
+  int Run(const std::atomic<bool>& interrupted);
 
  private:
   const Options _options;

@@ -103,21 +103,18 @@ TEST(PlayerTest, SignalsQuitInOrderAndPreferencesAreKept) {
   }
 }
 
-TEST(PlayerTest, ASecondSignalEndsAQuitThatAScriptHolds) {
-  const TestApp app(R"(
-    function OnApplicationQuit()
-      print "quitting"
-      while true do end
-    end
-    print "ready"
-    while true do Routine.WaitFrames() end
-  )");
-  Process player(app.Command({"--headless"}));
-  player.WaitForOutput("ready");
-  player.Signal(SIGINT);
-  player.WaitForOutput("quitting");
-  player.Signal(SIGTERM);
-  EXPECT_EQ(player.Wait(), -SIGTERM);
+TEST(PlayerTest, ASecondSignalEndsAScriptThatKeepsThePlayerFromQuitting) {
+  // A script held in its quit, and one held in a frame, which the first signal cannot end.
+  for (const char* hold : {"function OnApplicationQuit() print 'held' while true do end end print 'ready'",
+                           "print 'ready' Routine.WaitFrames() print 'held' while true do end"}) {
+    const TestApp app(hold);
+    Process player(app.Command({"--headless"}));
+    player.WaitForOutput("ready");
+    player.Signal(SIGINT);
+    player.WaitForOutput("held");
+    player.Signal(SIGTERM);
+    EXPECT_EQ(player.Wait(), -SIGTERM) << hold;
+  }
 }
 
 TEST(PlayerTest, AReloadStartsTheScriptsAfresh) {
