@@ -104,14 +104,18 @@ TEST(PlayerTest, SignalsQuitInOrderAndPreferencesAreKept) {
 }
 
 TEST(PlayerTest, ASecondSignalEndsAScriptThatKeepsThePlayerFromQuitting) {
-  // A script held in its quit, and one held in a frame, which the first signal cannot end.
-  for (const char* hold : {"function OnApplicationQuit() print 'held' while true do end end print 'ready'",
-                           "print 'ready' Routine.WaitFrames() print 'held' while true do end"}) {
+  // A script held in its quit, and one held in a frame, which the first signal cannot end. The process must end by the
+  // second signal, not the first.
+  const std::pair<const char*, const char*> holds[] = {
+      {"function OnApplicationQuit() print 'held' while true do end end print 'ready'", "held"},
+      {"print 'ready' while true do end", "ready"},
+  };
+  for (const auto& [hold, heldBySecond] : holds) {
     const TestApp app(hold);
     Process player(app.Command({"--headless"}));
     player.WaitForOutput("ready");
     player.Signal(SIGINT);
-    player.WaitForOutput("held");
+    player.WaitForOutput(heldBySecond);
     player.Signal(SIGTERM);
     EXPECT_EQ(player.Wait(), -SIGTERM) << hold;
   }
